@@ -1,0 +1,28 @@
+#include "app/imageformats.h"
+#include "app/mdiform.h"
+#include "app/programinfo.h"
+#include "app/qtservices.h"
+#include "app/screencatalogue.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(programTitle());
+    QApplication::setWindowIcon(QIcon(programIconPath()));
+
+    if (const QStringList missing = missingImageFormats(); !missing.isEmpty()) {
+        std::fprintf(stderr, "tamblewick-quiz: Qt image plugins missing for: %s\n",
+                     qPrintable(missing.join(QStringLiteral(", "))));
+        return 1;
+    }
+
+    QtServices services;
+    MDIForm1 frame(services, createScreen);
+    frame.load();
+    return app.exec();
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// The title every message box and the name prompt show.
+inline QString programTitle() { return QStringLiteral("Tamblewick Quiz 2002 - Ver1.00"); }
+
+// The caption of the frame window.
+inline QString frameCaption() { return QStringLiteral("Tamblewick Quiz 2002 - ver1.00"); }
+
+inline QString programIconPath() { return QStringLiteral(":/resources/icons/program.ico"); }

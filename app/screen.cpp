@@ -1,0 +1,39 @@
+#include "app/screen.h"
+
+#include "app/design.h"
+
+#include <QIcon>
+#include <QTimer>
+
+Screen::Screen(ScreenId id, const QString &caption, const QString &iconPath, ScreenHost &host, Services &services)
+    : m_id(id)
+    , m_host(host)
+    , m_services(services)
+{
+    setObjectName(screenName(id));
+    setWindowTitle(caption);
+    setWindowIcon(QIcon(iconPath));
+    setFont(screenDefaultFont());
+    // Screens fill the frame; this is the size they would have if restored.
+    resize(twipsToPixels(4680), twipsToPixels(3195));
+}
+
+void Screen::runLoad()
+{
+    m_loading = true;
+    load();
+    m_loading = false;
+}
+
+QTimer *Screen::addTimer(const QString &name, int intervalMs, std::function<void()> onTick)
+{
+    auto *timer = new QTimer(this);
+    timer->setObjectName(name);
+    timer->setInterval(intervalMs);
+    connect(timer, &QTimer::timeout, this, [this, onTick = std::move(onTick)] {
+        if (!m_loading)
+            onTick();
+    });
+    timer->start();
+    return timer;
+}

@@ -1,0 +1,15 @@
+#include "app/screencatalogue.h"
+
+#include "app/loadingscreen.h"
+#include "app/programinfo.h"
+
+Screen *createScreen(ScreenId id, ScreenHost &host, Services &services)
+{
+    switch (id) {
+    case ScreenId::Form16:
+        return new LoadingScreen(host, services);
+    default:
+        // Screens still to come stand as empty screens with their caption.
+        return new Screen(id, QStringLiteral("Tamblewick Quiz"), programIconPath(), host, services);
+    }
+}

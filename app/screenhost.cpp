@@ -1,0 +1,34 @@
+#include "app/screenhost.h"
+
+#include "app/screen.h"
+#include "app/screenwindow.h"
+
+#include <QMdiArea>
+
+ScreenHost::ScreenHost(QWidget *frame, QMdiArea *area, Services &services, ScreenFactory factory)
+    : QObject(frame)
+    , m_frame(frame)
+    , m_area(area)
+    , m_services(services)
+    , m_factory(std::move(factory))
+{
+}
+
+void ScreenHost::open(ScreenId id)
+{
+    if (m_open.contains(id))
+        return;
+
+    Screen *screen = m_factory(id, *this, m_services);
+    m_open.insert(id, screen);
+    auto *window = new ScreenWindow(screen);
+    m_area->addSubWindow(window);
+
+    screen->runLoad();
+
+    window->showMaximized();
+    m_area->setActiveSubWindow(window);
+    if (!m_frame->isVisible())
+        m_frame->showMaximized();
+    emit screenOpened(screen);
+}

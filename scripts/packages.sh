@@ -1,0 +1,3 @@
+# Debian 12 packages the game needs to build and run, and those its tests add.
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation)
+TEST_PACKAGES=(xvfb xauth xdotool xclip openbox x11-utils imagemagick)
