@@ -2,9 +2,12 @@
 
 #include "app/loadingscreen.h"
 #include "app/programinfo.h"
+#include "questions/questionscreen.h"
 
 Screen *createScreen(ScreenId id, ScreenHost &host, Services &services)
 {
+    if (const QuestionRow *row = questionRow(id))
+        return new QuestionScreen(*row, host, services);
     switch (id) {
     case ScreenId::Form16:
         return new LoadingScreen(host, services);
