@@ -38,7 +38,7 @@ void drawGlint(QPainter &painter, QPointF centre, qreal size, const QColor &colo
 void scatterStars(QPainter &painter, SceneRandom &random, const QRectF &area, int count);
 
 // Mirrors the picture above the waterline into the rows below it, with a
-// gentle sideways ripple that grows towards the viewer.
+// gentle sideways ripple that grows towards the viewer. Needs a 32-bit image.
 void mirrorIntoWater(QImage &image, int waterline, double rippleAmplitude);
 
 // Darkens the corners a little, as a lens would.
