@@ -9,3 +9,7 @@ inline QString programTitle() { return QStringLiteral("Tamblewick Quiz 2002 - Ve
 inline QString frameCaption() { return QStringLiteral("Tamblewick Quiz 2002 - ver1.00"); }
 
 inline QString programIconPath() { return QStringLiteral(":/resources/icons/program.ico"); }
+
+// The telephone line of the Help box and the congratulations note. The
+// number lies in a range kept free for fiction, so it reaches nobody.
+inline QString contactNumber() { return QStringLiteral("01632 960123"); }

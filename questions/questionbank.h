@@ -68,7 +68,3 @@ const std::array<QuestionRow, QuestionCount> &questionBank();
 const QuestionRow *questionRow(ScreenId screen);
 
 const char *pollText(int number);
-
-// The telephone line of the Help box and the congratulations note. The
-// number lies in a range kept free for fiction, so it reaches nobody.
-inline constexpr const char *ContactNumber = "01632 960123";

@@ -1,6 +1,7 @@
 #include "questions/questionscreen.h"
 
 #include "app/design.h"
+#include "app/programinfo.h"
 #include "app/screenhost.h"
 #include "app/services.h"
 #include "app/wrappingbutton.h"
@@ -261,7 +262,7 @@ void QuestionScreen::onPhoneAFriendClicked()
 
 void QuestionScreen::onHelpClicked()
 {
-    services().messageBox(QStringLiteral("Contact: ") + QString::fromUtf8(ContactNumber), BoxStyle::Ok);
+    services().messageBox(QStringLiteral("Contact: ") + contactNumber(), BoxStyle::Ok);
 }
 
 void QuestionScreen::onCreditsClicked()
