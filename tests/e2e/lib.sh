@@ -12,10 +12,10 @@ E2E_POLL=0.05
 # The lines around each part of a message box copied with Ctrl+C.
 E2E_BOX_SEPARATOR=---------------------------
 
-# e2e_init SCREENSHOT_DIR
+# e2e_init [SCREENSHOT_DIR]
 e2e_init() {
-    E2E_SHOTS=$1
-    mkdir -p "$E2E_SHOTS"
+    E2E_SHOTS=${1:-}
+    [ -z "$E2E_SHOTS" ] || mkdir -p "$E2E_SHOTS"
     E2E_TMP=$(mktemp -d)
     export XDG_RUNTIME_DIR=$E2E_TMP/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"
