@@ -8,6 +8,8 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QString>
 
 #include <array>
@@ -28,6 +30,12 @@ inline int rightOption(int question)
 {
     static constexpr std::array<int, QuestionScreens> options = {4, 3, 2, 4, 2, 1, 3, 2, 4, 1, 1, 4};
     return options.at(question - 1);
+}
+
+// The screen a right answer opens.
+inline ScreenId nextScreen(int question)
+{
+    return question < QuestionScreens ? questionScreen(question + 1) : ScreenId::Form11;
 }
 
 // The real frame and question screens, driven through a scripted fake and
@@ -63,6 +71,13 @@ public:
     }
 
     Screen *screen(int question) { return frame.screens().find(questionScreen(question)); }
+
+    // The screen in front of the frame.
+    QWidget *frontScreen() const
+    {
+        const QMdiSubWindow *front = frame.findChild<QMdiArea *>()->currentSubWindow();
+        return front ? front->widget() : nullptr;
+    }
 
     // The controls of a screen that are not hidden (a covered screen's controls are never "visible").
     QStringList shownControls(int question)
