@@ -29,6 +29,8 @@ public:
 
     // Runs while a box is open, as if the player waited there.
     std::function<void(const Box &)> whileBoxOpen;
+    // Runs while the name prompt is open.
+    std::function<void(const QString &)> whilePromptOpen;
 
     QList<Box> boxes;
     QStringList prompts;
@@ -59,6 +61,8 @@ public:
     QString namePrompt(const QString &prompt) override
     {
         prompts.append(prompt);
+        if (whilePromptOpen)
+            whilePromptOpen(prompt);
         return names.isEmpty() ? QString() : names.dequeue();
     }
 

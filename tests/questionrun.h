@@ -1,0 +1,123 @@
+#pragma once
+
+#include "app/mdiform.h"
+#include "app/screen.h"
+#include "app/screencatalogue.h"
+
+#include "fakeservices.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QString>
+
+#include <array>
+
+constexpr int QuestionScreens = 12;
+
+// The screen of each question, 1 to 12, in the order of play.
+inline ScreenId questionScreen(int question)
+{
+    static constexpr std::array<ScreenId, QuestionScreens> screens = {
+        ScreenId::Form1, ScreenId::Form2, ScreenId::Form3, ScreenId::Form4, ScreenId::Form5, ScreenId::Form6,
+        ScreenId::Form7, ScreenId::Form8, ScreenId::Form9, ScreenId::Form10, ScreenId::Form17, ScreenId::Form18};
+    return screens.at(question - 1);
+}
+
+// The option that answers each question right.
+inline int rightOption(int question)
+{
+    static constexpr std::array<int, QuestionScreens> options = {4, 3, 2, 4, 2, 1, 3, 2, 4, 1, 1, 4};
+    return options.at(question - 1);
+}
+
+// The screen a right answer opens.
+inline ScreenId nextScreen(int question)
+{
+    return question < QuestionScreens ? questionScreen(question + 1) : ScreenId::Form11;
+}
+
+// The real frame and question screens, driven through a scripted fake and
+// reached through the controls' design names.
+class QuestionRun
+{
+public:
+    FakeServices fake;
+    MDIForm1 frame{fake, createScreen};
+
+    // Opens questions 1 to `question` in order, as play would, and returns the last.
+    Screen *openUpTo(int question)
+    {
+        for (int earlier = 1; earlier <= question; ++earlier)
+            frame.screens().open(questionScreen(earlier));
+        return screen(question);
+    }
+
+    // Answers questions 1 to `question - 1` right, which opens `question`.
+    Screen *playTo(int question)
+    {
+        frame.screens().open(ScreenId::Form1);
+        for (int earlier = 1; earlier < question; ++earlier)
+            answer(earlier, rightOption(earlier));
+        return screen(question);
+    }
+
+    // Selects the option as the player would and clicks "Answer".
+    void answer(int question, int optionNumber)
+    {
+        option(question, optionNumber)->setChecked(true);
+        command(question, 1)->click();
+    }
+
+    Screen *screen(int question) { return frame.screens().find(questionScreen(question)); }
+
+    // The screen in front of the frame.
+    QWidget *frontScreen() const
+    {
+        const QMdiSubWindow *front = frame.findChild<QMdiArea *>()->currentSubWindow();
+        return front ? front->widget() : nullptr;
+    }
+
+    // The controls of a screen that are not hidden (a covered screen's controls are never "visible").
+    QStringList shownControls(int question)
+    {
+        QStringList names;
+        for (const QWidget *widget : screen(question)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!widget->isHidden())
+                names << widget->objectName();
+        }
+        names.sort();
+        return names;
+    }
+
+    // What every control of a screen says, and which option is selected.
+    QStringList contents(int question)
+    {
+        QStringList lines;
+        for (const QObject *child : screen(question)->children()) {
+            if (const auto *label = qobject_cast<const QLabel *>(child))
+                lines << label->objectName() + QLatin1Char('=') + label->text();
+            else if (const auto *button = qobject_cast<const QAbstractButton *>(child))
+                lines << button->objectName() + QLatin1Char('=') + button->text()
+                             + (button->isChecked() ? QStringLiteral(" (selected)") : QString());
+        }
+        lines.sort();
+        return lines;
+    }
+
+    template <typename T = QWidget>
+    T *control(int question, const QString &name)
+    {
+        return screen(question)->findChild<T *>(name, Qt::FindDirectChildrenOnly);
+    }
+    QLabel *label(int question, int number) { return control<QLabel>(question, QStringLiteral("Label%1").arg(number)); }
+    QAbstractButton *option(int question, int number)
+    {
+        return control<QAbstractButton>(question, QStringLiteral("Option%1").arg(number));
+    }
+    QAbstractButton *command(int question, int number)
+    {
+        return control<QAbstractButton>(question, QStringLiteral("Command%1").arg(number));
+    }
+};
