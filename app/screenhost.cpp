@@ -28,6 +28,10 @@ void ScreenHost::open(ScreenId id)
 
     window->showMaximized();
     m_area->setActiveSubWindow(window);
+    // The screen names its first control as its focus proxy; activation
+    // alone would pick the first control in creation order instead.
+    if (QWidget *first = screen->focusProxy())
+        first->setFocus(Qt::ActiveWindowFocusReason);
     if (!m_frame->isVisible())
         m_frame->showMaximized();
     emit screenOpened(screen);
