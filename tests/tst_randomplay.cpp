@@ -1,0 +1,817 @@
+#include "app/mdiform.h"
+#include "app/screen.h"
+#include "app/screencatalogue.h"
+#include "questions/questionbank.h"
+
+#include "fakeservices.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QStyle>
+#include <QtTest>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+// Random players on real screens: every game is drawn from its own seed, and
+// the rules of the game are checked after every step of the player.
+
+namespace {
+
+constexpr quint64 DefaultBaseSeed = 20021226;
+constexpr int DefaultGameCount = 1000;
+// Enough for a careful player to reach the end screen; wild players rarely last this long.
+constexpr int StepsPerGame = 150;
+constexpr int TicksToOpenQuestionOne = 10;
+
+struct NameCase {
+    const char *label;
+    std::optional<QString> typed; // nullopt cancels the prompt
+};
+
+QList<NameCase> hardNames()
+{
+    return {
+        {"plain", QStringLiteral("Pell")},
+        {"cancel", std::nullopt},
+        {"blanks only", QStringLiteral("    ")},
+        {"ten thousand characters", QStringLiteral("Tinder").repeated(1666) + QStringLiteral("abcd")},
+        {"hebrew", QString::fromUtf8("\xD7\xA4\xD7\x9C \xD7\x98\xD7\x9E\xD7\x91\xD7\x9C")},
+        {"arabic", QString::fromUtf8("\xD8\xA8\xD9\x8A\xD9\x84 \xD8\xAA\xD8\xA7\xD9\x85")},
+        {"emoji and combining marks", QString::fromUtf8("\xF0\x9F\xA6\x8A Pe\xCC\x81ll a\xCC\x88\xCC\xA3 \xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7")},
+        {"bold markup", QStringLiteral("<b>x</b>")},
+        {"image markup", QStringLiteral("<img src=x>")},
+        {"ampersands", QStringLiteral("A & B &&")},
+        {"control characters", QStringLiteral("\t\x01\x1b")},
+        {"lone surrogate", QString(QChar(0xD800))},
+    };
+}
+
+// The aids by the question their button asks first.
+struct AidDesign {
+    const char *question;
+    const char *button;
+};
+
+constexpr int AidCount = 3;
+constexpr std::array<AidDesign, AidCount> aids = {{
+    {"Do you want to use 50:50?", "Command2"},
+    {"Do you want to use audience poll?", "Command3"},
+    {"Do you want to phone a friend?", "Command4"},
+}};
+constexpr int FiftyFifty = 0;
+constexpr int AudiencePoll = 1;
+constexpr int PhoneAFriend = 2;
+
+const QString GreatAnswer = QStringLiteral("Great Answer!");
+
+QString farewellFor(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::W1: return QStringLiteral("Wrong Answer! See you next time with better knowledge");
+    case Outcome::W2: return QStringLiteral("You are Wrong! Sorry, buddy you are off");
+    case Outcome::W3: return QStringLiteral("No points for you!Thanks for playing");
+    case Outcome::Right: break;
+    }
+    return QString();
+}
+
+bool isFarewell(const QString &text)
+{
+    for (Outcome outcome : {Outcome::W1, Outcome::W2, Outcome::W3}) {
+        if (text == farewellFor(outcome))
+            return true;
+    }
+    return false;
+}
+
+struct KeyPress {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char *name;
+};
+
+// The keys a player may press, with the area's window-switching keys among them.
+const std::array<KeyPress, 8> keyPresses = {{
+    {Qt::Key_Tab, Qt::NoModifier, "Tab"},
+    {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
+    {Qt::Key_Space, Qt::NoModifier, "Space"},
+    {Qt::Key_Return, Qt::NoModifier, "Return"},
+    {Qt::Key_Enter, Qt::KeypadModifier, "Enter"},
+    {Qt::Key_Escape, Qt::NoModifier, "Escape"},
+    {Qt::Key_Tab, Qt::ControlModifier, "Ctrl+Tab"},
+    {Qt::Key_F4, Qt::ControlModifier, "Ctrl+F4"},
+}};
+
+// Text as it can be read in a failure message: the start of it, with
+// anything outside printable ASCII as \u escapes.
+QString readable(const QString &text)
+{
+    QString shown;
+    for (QChar c : text.left(40)) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
+            shown += c;
+        else
+            shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    return text.size() > 40 ? shown + QStringLiteral("... (%1 characters)").arg(text.size()) : shown;
+}
+
+// A question's place in the run: 1 to 12, 13 for the congratulations, else 0.
+int questionNumber(ScreenId id)
+{
+    if (const QuestionRow *row = questionRow(id))
+        return row->question;
+    return id == ScreenId::Form11 ? QuestionCount + 1 : 0;
+}
+
+int rightOption(const QuestionRow &row)
+{
+    for (const AnswerTest &test : row.answerTests) {
+        if (test.outcome == Outcome::Right)
+            return test.option;
+    }
+    return 0;
+}
+
+// The scripted services, except that ending the program is final: the frame
+// stops taking input, as the ended process would.
+class EndingServices : public FakeServices
+{
+public:
+    std::function<void()> onEnd;
+
+    void endProgram() override
+    {
+        FakeServices::endProgram();
+        if (onEnd)
+            onEnd();
+    }
+};
+
+enum class EndCause { StillPlaying, Farewell, QuestionExit, FinalExit };
+
+struct GameResult {
+    QString brokenRule; // empty when every rule held
+    QStringList trace;
+    bool reachedCongratulations = false;
+    bool reachedEndScreen = false;
+    EndCause endCause = EndCause::StillPlaying;
+};
+
+// The controls of an opened screen the rules look at, held weakly so a
+// screen or control that goes away is noticed.
+struct WatchedScreen {
+    ScreenId id = ScreenId::Form16;
+    const QuestionRow *row = nullptr;
+    QPointer<Screen> screen;
+    QPointer<QMdiSubWindow> window;
+    QPointer<QLabel> nameLabel; // Label7 of a question, Label2 of the congratulations
+    QPointer<QLabel> scoreLabel;
+    std::array<QPointer<QPushButton>, AidCount> aidButtons;
+    std::array<QPointer<QRadioButton>, 4> options;
+    int greatAnswers = 0;
+    int believedOption = 0; // the option the player means to give on a question
+};
+
+// One game on a fresh frame, played by a random player drawn from the seed.
+class RandomGame
+{
+public:
+    explicit RandomGame(quint64 seed)
+        : m_random(seed)
+        , m_name(pickName())
+    {
+        m_services.whileBoxOpen = [this](const FakeServices::Box &box) { onBox(box); };
+        m_services.onEnd = [this] { m_frame->setEnabled(false); };
+        if (m_name.typed)
+            m_services.names.enqueue(*m_name.typed);
+        // Players range from careful to wild, and from knowing every answer to guessing some.
+        static constexpr std::array<int, 3> wildPercents = {2, 12, 40};
+        static constexpr std::array<int, 3> knownPercents = {100, 95, 80};
+        m_wildPercent = wildPercents.at(m_random.bounded(int(wildPercents.size())));
+        m_knownPercent = knownPercents.at(m_random.bounded(int(knownPercents.size())));
+        m_result.trace << QStringLiteral("name: %1; wild actions: %2%; answers known: %3%")
+                              .arg(QLatin1String(m_name.label)).arg(m_wildPercent).arg(m_knownPercent);
+    }
+
+    GameResult play()
+    {
+        m_frame = std::make_unique<MDIForm1>(m_services, createScreen);
+        m_area = m_frame->findChild<QMdiArea *>();
+        QObject::connect(&m_frame->screens(), &ScreenHost::screenOpened, m_frame.get(),
+                         [this](Screen *screen) { onScreenOpened(screen); });
+        m_frame->load();
+        if (!QTest::qWaitForWindowActive(m_frame.get()))
+            breakRule(QStringLiteral("the frame never became the active window"));
+        checkRules();
+        openQuestionOne();
+        for (int step = 0; step < StepsPerGame && m_result.brokenRule.isEmpty() && !m_services.ended(); ++step) {
+            const qsizetype boxesBefore = m_services.boxes.size();
+            m_exitClicked = false;
+            m_farewellShown = false;
+            actOnFrontScreen();
+            checkEnd(boxesBefore);
+            checkRules();
+        }
+        return m_result;
+    }
+
+private:
+    NameCase pickName()
+    {
+        const QList<NameCase> names = hardNames();
+        return names.at(m_random.bounded(int(names.size())));
+    }
+
+    void breakRule(const QString &rule)
+    {
+        if (m_result.brokenRule.isEmpty())
+            m_result.brokenRule = rule;
+    }
+
+    void note(const QString &what) { m_result.trace << what; }
+
+    static QString nameOf(const QWidget *widget)
+    {
+        const auto *screen = qobject_cast<const Screen *>(widget);
+        if (screen)
+            return screen->objectName();
+        for (const QWidget *up = widget; up; up = up->parentWidget()) {
+            if (qobject_cast<const Screen *>(up))
+                return up->objectName() + QLatin1Char('.') + widget->objectName();
+        }
+        return widget->objectName();
+    }
+
+    Screen *frontScreen() const
+    {
+        const QMdiSubWindow *window = m_area->currentSubWindow();
+        return window ? qobject_cast<Screen *>(window->widget()) : nullptr;
+    }
+
+    WatchedScreen *watched(ScreenId id)
+    {
+        for (WatchedScreen &screen : m_opened) {
+            if (screen.id == id)
+                return &screen;
+        }
+        return nullptr;
+    }
+
+    // The loading screen's ticks lead to question 1; the name prompt comes with it.
+    void openQuestionOne()
+    {
+        Screen *loading = m_frame->screens().find(ScreenId::Form16);
+        auto *timer = loading ? loading->findChild<QTimer *>(QStringLiteral("Timer1")) : nullptr;
+        if (!timer) {
+            breakRule(QStringLiteral("the loading screen has no Timer1"));
+            return;
+        }
+        int ticks = 0;
+        while (!m_frame->screens().find(ScreenId::Form1) && timer->isActive() && ticks < 2 * TicksToOpenQuestionOne) {
+            fireTick(timer);
+            ++ticks;
+            checkRules();
+        }
+        note(QStringLiteral("loading ticks: %1").arg(ticks));
+        if (ticks != TicksToOpenQuestionOne || !m_frame->screens().find(ScreenId::Form1))
+            breakRule(QStringLiteral("question 1 opened after %1 loading ticks, not %2").arg(ticks).arg(TicksToOpenQuestionOne));
+    }
+
+    // --- the random player ---
+
+    bool chance(int percent) { return int(m_random.bounded(100)) < percent; }
+
+    template<typename T>
+    T pick(const QList<T> &items)
+    {
+        return items.at(m_random.bounded(int(items.size())));
+    }
+
+    void actOnFrontScreen()
+    {
+        Screen *front = frontScreen();
+        if (!front) {
+            breakRule(QStringLiteral("no screen is in front"));
+            return;
+        }
+        if (chance(m_wildPercent)) {
+            actWildly(front);
+            return;
+        }
+        const ScreenId id = front->id();
+        if (const QuestionRow *row = questionRow(id)) {
+            // A sensible player selects the option they believe in, then answers.
+            WatchedScreen *screen = watched(id);
+            if (!screen) {
+                breakRule(QStringLiteral("%1 is in front without having opened").arg(front->objectName()));
+                return;
+            }
+            QRadioButton *believed = screen->options.at(screen->believedOption - 1);
+            if (!believed || !believed->isVisible()) {
+                // 50:50 took the believed option away, which tells the player it was wrong.
+                screen->believedOption = rightOption(*row);
+                believed = screen->options.at(screen->believedOption - 1);
+            }
+            if (believed && believed->isVisible() && !believed->isChecked())
+                clickIndicator(believed);
+            else
+                click(front->findChild<QAbstractButton *>(QStringLiteral("Command1")));
+        } else if (id == ScreenId::Form12 || id == ScreenId::Form13 || id == ScreenId::Form14) {
+            doubleClickOn(front->findChild<QWidget *>(QStringLiteral("Image1")));
+        } else {
+            click(front->findChild<QAbstractButton *>(QStringLiteral("Command1")));
+        }
+    }
+
+    void actWildly(Screen *front)
+    {
+        switch (m_random.bounded(10)) {
+        case 0:
+        case 1:
+        case 2:
+        case 3: {
+            const QList<QAbstractButton *> buttons = usableButtons(front);
+            if (!buttons.isEmpty())
+                clickAnywhereOn(pick(buttons));
+            break;
+        }
+        case 4:
+        case 5: {
+            QList<QWidget *> children;
+            for (QWidget *child : front->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                if (child->isVisible())
+                    children << child;
+            }
+            if (!children.isEmpty() && chance(50)) {
+                doubleClickOn(pick(children));
+            } else {
+                const QPoint at(m_random.bounded(front->width()), m_random.bounded(front->height()));
+                doubleClickAt(front, at);
+            }
+            break;
+        }
+        case 6:
+        case 7:
+        case 8: {
+            const KeyPress &press = keyPresses.at(m_random.bounded(int(keyPresses.size())));
+            QWidget *target = QApplication::focusWidget();
+            if (!target || !front->isAncestorOf(target))
+                target = front;
+            note(QStringLiteral("key %1 to %2").arg(QLatin1String(press.name), nameOf(target)));
+            QTest::keyClick(target, press.key, press.modifiers);
+            break;
+        }
+        default:
+            tickRandomClock();
+            break;
+        }
+    }
+
+    static QList<QAbstractButton *> usableButtons(const Screen *front)
+    {
+        QList<QAbstractButton *> buttons;
+        for (QAbstractButton *button : front->findChildren<QAbstractButton *>()) {
+            if (button->isVisible() && button->isEnabled())
+                buttons << button;
+        }
+        return buttons;
+    }
+
+    void click(QAbstractButton *button)
+    {
+        if (!button) {
+            breakRule(QStringLiteral("the front screen lacks a button the player needs"));
+            return;
+        }
+        note(QStringLiteral("click %1").arg(nameOf(button)));
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    }
+
+    // A hasty click lands anywhere on the button, and misses a radio button
+    // outside its indicator and text.
+    void clickAnywhereOn(QAbstractButton *button)
+    {
+        const QPoint at(m_random.bounded(button->width()), m_random.bounded(button->height()));
+        note(QStringLiteral("click %1 at %2,%3").arg(nameOf(button)).arg(at.x()).arg(at.y()));
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    // A radio button takes clicks on its round indicator and its text only;
+    // a careful player aims at the indicator.
+    void clickIndicator(QRadioButton *option)
+    {
+        const int indicator = option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option);
+        note(QStringLiteral("click %1 on its indicator").arg(nameOf(option)));
+        QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(indicator / 2, option->height() / 2));
+    }
+
+    void doubleClickOn(QWidget *widget)
+    {
+        if (!widget) {
+            breakRule(QStringLiteral("the front screen lacks the control the player needs"));
+            return;
+        }
+        // A picture larger than the screen is double-clicked where it shows.
+        const QRect shown = widget->visibleRegion().boundingRect();
+        if (shown.isEmpty())
+            return;
+        doubleClickAt(widget, shown.center());
+    }
+
+    // A double-click through the frame's window, so it lands on whatever is on
+    // top there, as the second click of a real one would.
+    void doubleClickAt(QWidget *widget, const QPoint &local)
+    {
+        const QPoint inFrame = widget->mapTo(m_frame.get(), local);
+        note(QStringLiteral("double-click %1 at %2,%3").arg(nameOf(widget)).arg(inFrame.x()).arg(inFrame.y()));
+        QTest::mouseDClick(m_frame->windowHandle(), Qt::LeftButton, Qt::NoModifier, inFrame);
+    }
+
+    void tickRandomClock()
+    {
+        QList<Screen *> questions;
+        for (const WatchedScreen &screen : m_opened) {
+            if (screen.row && screen.screen)
+                questions << screen.screen;
+        }
+        if (questions.isEmpty())
+            return;
+        Screen *screen = pick(questions);
+        auto *timer = screen->findChild<QTimer *>(QStringLiteral("Timer1"));
+        if (!timer || !timer->isActive()) {
+            breakRule(QStringLiteral("%1 has no running clock").arg(screen->objectName()));
+            return;
+        }
+        note(QStringLiteral("tick %1.Timer1").arg(screen->objectName()));
+        fireTick(timer);
+    }
+
+    // --- what the player sees ---
+
+    void onBox(const FakeServices::Box &box)
+    {
+        note(QStringLiteral("box \"%1\"").arg(box.text.left(60)));
+        if (m_services.ended())
+            breakRule(QStringLiteral("box \"%1\" after the end of the program").arg(box.text));
+        if (box.text.startsWith(QStringLiteral("Welcome to")) && ++m_welcomeBoxes > 1)
+            breakRule(QStringLiteral("the welcome box showed twice"));
+
+        if (m_expectedFollowUp) {
+            if (box.text != *m_expectedFollowUp)
+                breakRule(QStringLiteral("the aid showed \"%1\", not \"%2\"").arg(box.text, *m_expectedFollowUp));
+            m_expectedFollowUp.reset();
+        }
+
+        Screen *front = frontScreen();
+        WatchedScreen *screen = front ? watched(front->id()) : nullptr;
+        if (box.style == BoxStyle::YesNo) {
+            const BoxButton answer = chance(50) ? BoxButton::Yes : BoxButton::No;
+            note(answer == BoxButton::Yes ? QStringLiteral("answer Yes") : QStringLiteral("answer No"));
+            m_services.yesNoAnswers.enqueue(answer);
+            if (answer == BoxButton::Yes)
+                onAidTaken(box.text, screen);
+        } else if (box.text == GreatAnswer) {
+            onGreatAnswer(screen);
+        } else if (isFarewell(box.text)) {
+            onFarewell(box.text, screen);
+        }
+    }
+
+    void onAidTaken(const QString &question, WatchedScreen *screen)
+    {
+        for (int aid = 0; aid < AidCount; ++aid) {
+            if (question != QLatin1String(aids.at(aid).question))
+                continue;
+            if (!screen || !screen->row) {
+                breakRule(QStringLiteral("\"%1\" asked off a question screen").arg(question));
+                return;
+            }
+            if (m_aidTakenOn.at(aid)) {
+                breakRule(QStringLiteral("aid \"%1\" taken on question %2 and again on question %3")
+                              .arg(question).arg(*m_aidTakenOn.at(aid)).arg(screen->row->question));
+                return;
+            }
+            m_aidTakenOn.at(aid) = screen->row->question;
+            if (aid == AudiencePoll)
+                m_expectedFollowUp = QString::fromUtf8(pollText(screen->row->pollText));
+            else if (aid == PhoneAFriend)
+                m_expectedFollowUp = QStringLiteral("Not available in this version..");
+        }
+    }
+
+    // The right option, or a wrong one drawn at random if the player guesses wrong.
+    int believedOption(const QuestionRow &row)
+    {
+        const int right = rightOption(row);
+        if (chance(m_knownPercent))
+            return right;
+        const int wrong = 1 + int(m_random.bounded(3));
+        return wrong >= right ? wrong + 1 : wrong;
+    }
+
+    // The option the player has selected on a question screen, or 0.
+    static int selectedOption(const WatchedScreen &screen)
+    {
+        for (int number = 1; number <= 4; ++number) {
+            if (screen.options.at(number - 1) && screen.options.at(number - 1)->isChecked())
+                return number;
+        }
+        return 0;
+    }
+
+    static std::optional<Outcome> outcomeOf(const QuestionRow &row, int option)
+    {
+        for (const AnswerTest &test : row.answerTests) {
+            if (test.option == option)
+                return test.outcome;
+        }
+        return std::nullopt;
+    }
+
+    void onGreatAnswer(WatchedScreen *screen)
+    {
+        if (!screen || !screen->row) {
+            breakRule(QStringLiteral("\"Great Answer!\" off a question screen"));
+            return;
+        }
+        ++screen->greatAnswers;
+        const int selected = selectedOption(*screen);
+        if (outcomeOf(*screen->row, selected) != Outcome::Right)
+            breakRule(QStringLiteral("\"Great Answer!\" on question %1 with option %2 selected")
+                          .arg(screen->row->question).arg(selected));
+    }
+
+    void onFarewell(const QString &text, const WatchedScreen *screen)
+    {
+        m_farewellShown = true;
+        if (!screen || !screen->row) {
+            breakRule(QStringLiteral("farewell \"%1\" off a question screen").arg(text));
+            return;
+        }
+        const int selected = selectedOption(*screen);
+        const std::optional<Outcome> outcome = outcomeOf(*screen->row, selected);
+        if (!outcome || *outcome == Outcome::Right || farewellFor(*outcome) != text)
+            breakRule(QStringLiteral("farewell \"%1\" on question %2 with option %3 selected")
+                          .arg(text).arg(screen->row->question).arg(selected));
+    }
+
+    void onScreenOpened(Screen *screen)
+    {
+        const ScreenId id = screen->id();
+        note(QStringLiteral("opened %1").arg(screen->objectName()));
+        if (m_services.ended())
+            breakRule(QStringLiteral("%1 opened after the end of the program").arg(screen->objectName()));
+        if (watched(id)) {
+            breakRule(QStringLiteral("%1 opened, and so loaded, twice").arg(screen->objectName()));
+            return;
+        }
+        // Each question, and the congratulations, follow only a right answer to every question before.
+        const int number = questionNumber(id);
+        for (int before = 1; before < number; ++before) {
+            const WatchedScreen *earlier = watched(questionBank().at(before - 1).screen);
+            if (!earlier || earlier->greatAnswers == 0) {
+                breakRule(QStringLiteral("%1 opened without a right answer to question %2")
+                              .arg(screen->objectName()).arg(before));
+                break;
+            }
+        }
+        m_result.reachedCongratulations |= id == ScreenId::Form11;
+        m_result.reachedEndScreen |= id == ScreenId::Form15;
+
+        WatchedScreen opened;
+        opened.id = id;
+        opened.row = questionRow(id);
+        opened.screen = screen;
+        opened.window = qobject_cast<QMdiSubWindow *>(screen->parentWidget());
+        const auto control = [screen](const char *name) {
+            return screen->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        };
+        if (opened.row) {
+            opened.nameLabel = qobject_cast<QLabel *>(control("Label7"));
+            opened.scoreLabel = qobject_cast<QLabel *>(control("Label5"));
+            for (int aid = 0; aid < AidCount; ++aid)
+                opened.aidButtons.at(aid) = qobject_cast<QPushButton *>(control(aids.at(aid).button));
+            for (int number = 1; number <= 4; ++number)
+                opened.options.at(number - 1) = qobject_cast<QRadioButton *>(control(qPrintable(QStringLiteral("Option%1").arg(number))));
+            watchExit(qobject_cast<QAbstractButton *>(control("Command7")), EndCause::QuestionExit);
+            opened.believedOption = believedOption(*opened.row);
+        } else if (id == ScreenId::Form11) {
+            opened.nameLabel = qobject_cast<QLabel *>(control("Label2"));
+        } else if (id == ScreenId::Form15) {
+            watchExit(qobject_cast<QAbstractButton *>(control("Command1")), EndCause::FinalExit);
+        }
+        m_opened.append(opened);
+    }
+
+    void watchExit(QAbstractButton *exit, EndCause cause)
+    {
+        if (!exit) {
+            breakRule(QStringLiteral("a screen lacks its exit button"));
+            return;
+        }
+        // Connected after the screen's own handler: a click has run it by the time this records it.
+        QObject::connect(exit, &QAbstractButton::pressed, exit, [this] { m_boxesAtExitPress = m_services.boxes.size(); });
+        QObject::connect(exit, &QAbstractButton::clicked, exit, [this, cause] {
+            m_exitClicked = true;
+            m_exitCause = cause;
+        });
+    }
+
+    // --- the rules ---
+
+    void checkEnd(qsizetype boxesBefore)
+    {
+        if (m_services.endCalls > 1) {
+            breakRule(QStringLiteral("the program ended %1 times").arg(m_services.endCalls));
+            return;
+        }
+        if (!m_services.ended()) {
+            if (m_exitClicked)
+                breakRule(QStringLiteral("Exit was clicked and the program went on"));
+            if (m_farewellShown)
+                breakRule(QStringLiteral("a farewell showed and the program went on"));
+            return;
+        }
+        const qsizetype atEnd = m_services.boxesAtEnd;
+        const bool afterFarewell = atEnd > boxesBefore && isFarewell(m_services.boxes.at(atEnd - 1).text);
+        const bool afterExit = m_exitClicked && atEnd == m_boxesAtExitPress;
+        if (afterFarewell)
+            m_result.endCause = EndCause::Farewell;
+        else if (afterExit)
+            m_result.endCause = m_exitCause;
+        else
+            breakRule(QStringLiteral("the program ended without a farewell or an Exit just before"));
+        if (m_services.boxes.size() != atEnd)
+            breakRule(QStringLiteral("box \"%1\" after the end of the program").arg(m_services.boxes.at(atEnd).text));
+        note(QStringLiteral("the program ended"));
+    }
+
+    void checkRules()
+    {
+        if (m_services.prompts.size() > 1)
+            breakRule(QStringLiteral("the name was asked %1 times").arg(m_services.prompts.size()));
+        const qsizetype windows = m_area->subWindowList().size();
+        if (windows < m_windowCount)
+            breakRule(QStringLiteral("the frame went from %1 screens to %2").arg(m_windowCount).arg(windows));
+        if (windows != m_opened.size())
+            breakRule(QStringLiteral("%1 screens opened, %2 in the frame").arg(m_opened.size()).arg(windows));
+        m_windowCount = windows;
+
+        for (const WatchedScreen &screen : m_opened) {
+            const QString name = screenName(screen.id);
+            if (!screen.screen || !screen.window || screen.window->isHidden()) {
+                breakRule(QStringLiteral("%1 was closed").arg(name));
+                continue;
+            }
+            if (screen.row)
+                checkQuestionScreen(screen);
+            if (screen.row || screen.id == ScreenId::Form11)
+                checkNameLabel(screen);
+        }
+    }
+
+    void checkQuestionScreen(const WatchedScreen &screen)
+    {
+        const QuestionRow &row = *screen.row;
+        const QString name = screenName(screen.id);
+        if (!screen.scoreLabel) {
+            breakRule(QStringLiteral("%1 lost its score label").arg(name));
+        } else {
+            const int score = 10 * (row.question - 1) + 10 * screen.greatAnswers;
+            if (screen.scoreLabel->text() != QString::number(score))
+                breakRule(QStringLiteral("%1 shows score \"%2\" after %3 right answers, not %4")
+                              .arg(name, screen.scoreLabel->text()).arg(screen.greatAnswers).arg(score));
+        }
+        for (int aid = 0; aid < AidCount; ++aid) {
+            const QPushButton *button = screen.aidButtons.at(aid);
+            if (!button) {
+                breakRule(QStringLiteral("%1 lost its button %2").arg(name, QLatin1String(aids.at(aid).button)));
+                continue;
+            }
+            // Taken on a question, an aid is gone from that question on; never taken, it shows everywhere.
+            const std::optional<int> takenOn = m_aidTakenOn.at(aid);
+            const bool gone = takenOn && row.question >= *takenOn;
+            if (button->isHidden() != gone)
+                breakRule(QStringLiteral("%1.%2 is %3 with the aid %4")
+                              .arg(name, QLatin1String(aids.at(aid).button),
+                                   button->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"),
+                                   takenOn ? QStringLiteral("taken on question %1").arg(*takenOn)
+                                           : QStringLiteral("never taken")));
+        }
+        if (m_aidTakenOn.at(FiftyFifty) == row.question) {
+            for (int number : row.hiddenPair) {
+                const QRadioButton *option = screen.options.at(number - 1);
+                if (option && !option->isHidden())
+                    breakRule(QStringLiteral("%1.Option%2 still shows after 50:50").arg(name).arg(number));
+            }
+        }
+    }
+
+    void checkNameLabel(const WatchedScreen &screen)
+    {
+        const QString name = screenName(screen.id);
+        if (!screen.nameLabel) {
+            breakRule(QStringLiteral("%1 has no name label").arg(name));
+            return;
+        }
+        const QString typed = m_name.typed.value_or(QString());
+        if (screen.nameLabel->text() != typed)
+            breakRule(QStringLiteral("%1 shows the name \"%2\", not \"%3\"")
+                          .arg(name, readable(screen.nameLabel->text()), readable(typed)));
+        if (screen.nameLabel->textFormat() != Qt::PlainText)
+            breakRule(QStringLiteral("%1 does not show the name as plain text").arg(name));
+    }
+
+    QRandomGenerator m_random;
+    const NameCase m_name;
+    int m_wildPercent = 0;
+    int m_knownPercent = 0;
+    EndingServices m_services;
+    std::unique_ptr<MDIForm1> m_frame;
+    QMdiArea *m_area = nullptr;
+    QList<WatchedScreen> m_opened;
+    qsizetype m_windowCount = 0;
+    int m_welcomeBoxes = 0;
+    // The question each aid was taken on.
+    std::array<std::optional<int>, AidCount> m_aidTakenOn;
+    std::optional<QString> m_expectedFollowUp;
+    bool m_exitClicked = false;
+    EndCause m_exitCause = EndCause::StillPlaying;
+    qsizetype m_boxesAtExitPress = -1;
+    bool m_farewellShown = false;
+    GameResult m_result;
+};
+
+quint64 baseSeed()
+{
+    bool ok = false;
+    const quint64 seed = qEnvironmentVariable("TAMBLEWICK_RANDOM_SEED").toULongLong(&ok);
+    return ok ? seed : DefaultBaseSeed;
+}
+
+int gameCount()
+{
+    bool ok = false;
+    const int games = qEnvironmentVariableIntValue("TAMBLEWICK_RANDOM_GAMES", &ok);
+    return ok && games > 0 ? games : DefaultGameCount;
+}
+
+} // namespace
+
+class TestRandomPlay : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Game n plays from seed base + n, so a failing game replays alone from its seed.
+    void randomGamesKeepTheRules()
+    {
+        const quint64 base = baseSeed();
+        const int games = gameCount();
+        int congratulated = 0;
+        int reachedEnd = 0;
+        QMap<EndCause, int> endings;
+        for (int game = 0; game < games; ++game) {
+            const quint64 seed = base + quint64(game);
+            const GameResult result = RandomGame(seed).play();
+            if (!result.brokenRule.isEmpty()) {
+                qInfo().noquote() << result.trace.join(QLatin1Char('\n'));
+                const QString failure = QStringLiteral("game %1 of %2, seed %3: %4\nreplay with TAMBLEWICK_RANDOM_SEED=%3 TAMBLEWICK_RANDOM_GAMES=1")
+                                            .arg(game).arg(games).arg(seed).arg(result.brokenRule);
+                QFAIL(qPrintable(failure));
+            }
+            congratulated += result.reachedCongratulations;
+            reachedEnd += result.reachedEndScreen;
+            ++endings[result.endCause];
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        qInfo("%d games from seed %llu: %d congratulated, %d reached the end screen; ended by a wrong answer %d,"
+              " by Exit %d, by EXIT %d; still playing %d",
+              games, base, congratulated, reachedEnd, endings.value(EndCause::Farewell),
+              endings.value(EndCause::QuestionExit), endings.value(EndCause::FinalExit),
+              endings.value(EndCause::StillPlaying));
+    }
+
+    // The same seed plays the same game, step for step.
+    void aSeedReplaysItsGame()
+    {
+        for (quint64 seed : {baseSeed(), baseSeed() + 7}) {
+            const GameResult first = RandomGame(seed).play();
+            const GameResult again = RandomGame(seed).play();
+            QCOMPARE(again.trace, first.trace);
+        }
+    }
+};
+
+QTEST_MAIN(TestRandomPlay)
+#include "tst_randomplay.moc"
