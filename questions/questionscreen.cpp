@@ -5,6 +5,7 @@
 #include "app/screenhost.h"
 #include "app/services.h"
 #include "app/wrappingbutton.h"
+#include "questions/optionbutton.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -101,7 +102,7 @@ void QuestionScreen::buildControls()
             widget = label;
         } else if (at < firstCommand) {
             const int number = at - firstOption + 1;
-            auto *option = new QRadioButton(QString::fromUtf8(m_row.optionTexts.at(number - 1)), this);
+            auto *option = new OptionButton(QString::fromUtf8(m_row.optionTexts.at(number - 1)), this);
             m_options.at(number - 1) = option;
             widget = option;
         } else {

@@ -263,6 +263,29 @@ private slots:
             QVERIFY2(QFontMetrics(option->font()).horizontalAdvance(caption) <= textArea.width(), qPrintable(caption));
         }
     }
+
+    // A click anywhere in an option's box selects it, also beside its caption.
+    void clickAnywhereInAnOptionsBoxSelectsIt_data()
+    {
+        QTest::addColumn<int>("question");
+        for (int question = 1; question <= QuestionScreens; ++question)
+            QTest::addRow("question %d", question) << question;
+    }
+    void clickAnywhereInAnOptionsBoxSelectsIt()
+    {
+        QFETCH(int, question);
+        QuestionRun run;
+        run.openUpTo(question);
+        for (int number = 1; number <= 4; ++number) {
+            QAbstractButton *option = run.option(question, number);
+            const QRect box = option->rect();
+            for (const QPoint &spot : {box.center(), box.bottomRight() - QPoint(1, 1)}) {
+                run.option(question, number % 4 + 1)->setChecked(true);
+                QTest::mouseClick(option, Qt::LeftButton, {}, spot);
+                QVERIFY2(option->isChecked(), qPrintable(option->objectName()));
+            }
+        }
+    }
 };
 
 QTEST_MAIN(TestQuestionLayout)
