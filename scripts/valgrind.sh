@@ -36,6 +36,9 @@ run_test() {
     fi
 }
 
+# A few random games are enough here; the normal run plays a thousand.
+export TAMBLEWICK_RANDOM_GAMES=20
+
 start=$SECONDS
 mapfile -t tests < <(ctest --test-dir build --show-only=json-v1 -LE e2e | jq -c '.tests[]')
 [ ${#tests[@]} -gt 0 ] || { echo "no behaviour tests found" >&2; exit 1; }
