@@ -1,11 +1,13 @@
 #include "finale/pictureview.h"
 
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
 PictureView::PictureView(const QString &path, QWidget *parent)
     : QWidget(parent)
-    , m_picture(path)
+    , m_path(path)
+    , m_pictureSize(QImageReader(path).size())
 {
     fitToDevicePixels();
 }
@@ -14,12 +16,14 @@ void PictureView::fitToDevicePixels()
 {
     // On a high-dpi screen a logical pixel spans several device pixels, so
     // the widget shrinks in logical pixels to keep the picture unscaled.
-    m_picture.setDevicePixelRatio(devicePixelRatioF());
-    resize(m_picture.deviceIndependentSize().toSize());
+    resize((QSizeF(m_pictureSize) / devicePixelRatioF()).toSize());
 }
 
 void PictureView::paintEvent(QPaintEvent *)
 {
+    if (m_picture.isNull())
+        m_picture.load(m_path);
+    m_picture.setDevicePixelRatio(devicePixelRatioF());
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), m_picture);
 }

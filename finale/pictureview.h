@@ -4,7 +4,8 @@
 #include <QWidget>
 
 // Shows a picture one picture pixel to one device pixel, with no border,
-// scaling or scroll bars, and reports double-clicks on it.
+// scaling or scroll bars, and reports double-clicks on it. The picture is
+// decoded when first painted and can be let go while nobody can see it.
 class PictureView : public QWidget
 {
     Q_OBJECT
@@ -12,7 +13,10 @@ class PictureView : public QWidget
 public:
     PictureView(const QString &path, QWidget *parent);
 
-    QSize pictureSize() const { return m_picture.size(); }
+    QSize pictureSize() const { return m_pictureSize; }
+
+    // Frees the decoded picture; the next paint decodes it again.
+    void releasePicture() { m_picture = QImage(); }
 
 signals:
     void doubleClicked();
@@ -25,5 +29,7 @@ protected:
 private:
     void fitToDevicePixels();
 
+    const QString m_path;
+    const QSize m_pictureSize;
     QImage m_picture;
 };

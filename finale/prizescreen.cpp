@@ -32,4 +32,10 @@ PrizeScreen::PrizeScreen(const PrizeRow &row, ScreenHost &host, Services &servic
     m_image1->move(0, 0);
     const ScreenId next = row.next;
     connect(m_image1, &PictureView::doubleClicked, this, [this, next] { this->host().open(next); });
+    // A screen opened later covers this one for the rest of the run, so its
+    // decoded picture need not stay in memory.
+    connect(&host, &ScreenHost::screenOpened, this, [this](Screen *opened) {
+        if (opened != this)
+            m_image1->releasePicture();
+    });
 }
