@@ -11,6 +11,8 @@ E2E_PID=
 E2E_POLL=0.05
 # The lines around each part of a message box copied with Ctrl+C.
 E2E_BOX_SEPARATOR=---------------------------
+# The title of every box, and of the name prompt.
+E2E_BOX_TITLE="Tamblewick Quiz 2002 - Ver1.00"
 
 # e2e_init [SCREENSHOT_DIR]
 e2e_init() {
@@ -243,10 +245,10 @@ e2e_read_box() {
 # e2e_read_screen FRAME: copies the screen in front of the frame with Ctrl+C
 # (no box may be open) and sets SCREEN_NAME (its objectName), SCREEN_X and
 # SCREEN_Y (its top-left corner in the frame window) and, by control name,
-# CONTROL_CLASS, CONTROL_STATES (e.g. "shown,focus,checked") and CONTROL_TEXT.
+# CONTROL_STATES (e.g. "shown,focus,checked") and CONTROL_TEXT.
 e2e_read_screen() {
     e2e_copy "$1"
-    local header name class states text
+    local header name states text
     {
         read -r header
         [[ $header =~ ^screen\ ([^ ]*)\ at\ (-?[0-9]+)\ (-?[0-9]+)$ ]] ||
@@ -254,9 +256,8 @@ e2e_read_screen() {
         SCREEN_NAME=${BASH_REMATCH[1]}
         SCREEN_X=${BASH_REMATCH[2]}
         SCREEN_Y=${BASH_REMATCH[3]}
-        declare -gA CONTROL_CLASS=() CONTROL_STATES=() CONTROL_TEXT=()
-        while IFS=$'\t' read -r name class states text; do
-            CONTROL_CLASS[$name]=$class
+        declare -gA CONTROL_STATES=() CONTROL_TEXT=()
+        while IFS=$'\t' read -r name _ states text; do
             CONTROL_STATES[$name]=$states
             CONTROL_TEXT[$name]=$text
         done
@@ -293,7 +294,6 @@ e2e_click_twips() {
 
 # e2e_wait_box SECONDS: waits for a message box under the program's title,
 # reads it and sets BOX_ID.
-E2E_BOX_TITLE="Tamblewick Quiz 2002 - Ver1.00"
 e2e_wait_box() {
     BOX_ID=$(e2e_wait_window "$E2E_BOX_TITLE" "$1")
     e2e_read_box "$BOX_ID"
