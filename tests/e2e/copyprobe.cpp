@@ -1,12 +1,18 @@
 // Loaded into the game under test through QT_QPA_GENERIC_PLUGINS. Qt copies a
 // message box to the clipboard on Ctrl+C only on Windows; this does the same
 // on X11, in the same layout, so end-to-end tests can read a box's exact text.
+// With no box open, Ctrl+C over the frame copies what the screen in front
+// shows instead, so a test can tell which screen that is and what is on it.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QGenericPlugin>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QStringList>
 
 namespace {
 
@@ -19,6 +25,51 @@ QString boxAsText(const QMessageBox &box)
     return text + QLatin1Char('\n') + separator;
 }
 
+QString shownText(const QWidget &widget)
+{
+    QString text;
+    if (const auto *label = qobject_cast<const QLabel *>(&widget))
+        text = label->text();
+    else if (const auto *button = qobject_cast<const QAbstractButton *>(&widget))
+        text = button->text();
+    // One widget to a line, whatever its text holds.
+    return text.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+}
+
+// The first line names the screen in front and where its top-left corner
+// lies in the frame window; then one line per control:
+// objectName, class, states (shown or hidden, focus, checked), text, tab-separated.
+QString screenAsText(const QWidget &screen)
+{
+    const QPoint origin = screen.mapTo(screen.window(), QPoint(0, 0));
+    QString text = QStringLiteral("screen %1 at %2 %3\n").arg(screen.objectName()).arg(origin.x()).arg(origin.y());
+    for (const QWidget *child : screen.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        QStringList states{child->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown")};
+        if (child->hasFocus())
+            states << QStringLiteral("focus");
+        if (const auto *button = qobject_cast<const QAbstractButton *>(child); button && button->isChecked())
+            states << QStringLiteral("checked");
+        text += QStringList{child->objectName(), QString::fromLatin1(child->metaObject()->className()),
+                            states.join(QLatin1Char(',')), shownText(*child)}
+                    .join(QLatin1Char('\t'))
+            + QLatin1Char('\n');
+    }
+    return text;
+}
+
+// The screen on top of the frame's multiple-document area, as the player sees it.
+const QWidget *frontScreen()
+{
+    for (const QWidget *window : QApplication::topLevelWidgets()) {
+        const auto *area = window->isVisible() ? window->findChild<QMdiArea *>() : nullptr;
+        if (!area)
+            continue;
+        const QList<QMdiSubWindow *> stack = area->subWindowList(QMdiArea::StackingOrder);
+        return stack.isEmpty() ? nullptr : stack.last()->widget();
+    }
+    return nullptr;
+}
+
 class BoxCopier : public QObject
 {
 public:
@@ -27,8 +78,14 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
-            if (const auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (const auto *box = qobject_cast<QMessageBox *>(modal)) {
                 QGuiApplication::clipboard()->setText(boxAsText(*box));
+                return true;
+            }
+            const QWidget *screen = modal ? nullptr : frontScreen();
+            if (screen) {
+                QGuiApplication::clipboard()->setText(screenAsText(*screen));
                 return true;
             }
         }

@@ -11,6 +11,8 @@ E2E_PID=
 E2E_POLL=0.05
 # The lines around each part of a message box copied with Ctrl+C.
 E2E_BOX_SEPARATOR=---------------------------
+# The title of every box, and of the name prompt.
+E2E_BOX_TITLE="Tamblewick Quiz 2002 - Ver1.00"
 
 # e2e_init [SCREENSHOT_DIR]
 e2e_init() {
@@ -203,12 +205,12 @@ e2e_screenshot() {
     timeout 10 import -window root "$E2E_SHOTS/$1.png" || e2e_fail "no screenshot $1"
 }
 
-# e2e_read_box ID: copies the message box ID with Ctrl+C and sets BOX_TITLE,
-# BOX_TEXT and BOX_BUTTONS (the button texts, three blanks after each).
-e2e_read_box() {
+# e2e_copy ID: presses Ctrl+C on window ID and sets E2E_COPIED to what the
+# copy probe put on the clipboard.
+e2e_copy() {
     local marker="e2e: clipboard cleared" copied deadline
-    # xclip keeps serving the marker in the background until the box takes
-    # the clipboard over.
+    # xclip keeps serving the marker in the background until the program
+    # takes the clipboard over.
     printf '%s' "$marker" | xclip -selection clipboard -i
     e2e_key "$1" ctrl+c
     deadline=$(($(e2e_now_ms) + 5000))
@@ -218,6 +220,13 @@ e2e_read_box() {
         [ "$(e2e_now_ms)" -lt "$deadline" ] || e2e_fail "Ctrl+C on window $1 copied nothing"
         sleep "$E2E_POLL"
     done
+    E2E_COPIED=$copied
+}
+
+# e2e_read_box ID: copies the message box ID with Ctrl+C and sets BOX_TITLE,
+# BOX_TEXT and BOX_BUTTONS (the button texts, three blanks after each).
+e2e_read_box() {
+    e2e_copy "$1"
     local parts=() part= line
     while IFS= read -r line; do
         if [ "$line" = "$E2E_BOX_SEPARATOR" ]; then
@@ -226,11 +235,80 @@ e2e_read_box() {
         else
             part+=${part:+$'\n'}$line
         fi
-    done <<<"$copied"
-    [ ${#parts[@]} -eq 4 ] && [ -z "${parts[0]}" ] || e2e_fail "not a message box on the clipboard: '$copied'"
+    done <<<"$E2E_COPIED"
+    [ ${#parts[@]} -eq 4 ] && [ -z "${parts[0]}" ] || e2e_fail "not a message box on the clipboard: '$E2E_COPIED'"
     BOX_TITLE=${parts[1]}
     BOX_TEXT=${parts[2]}
     BOX_BUTTONS=${parts[3]}
+}
+
+# e2e_read_screen FRAME: copies the screen in front of the frame with Ctrl+C
+# (no box may be open) and sets SCREEN_NAME (its objectName), SCREEN_X and
+# SCREEN_Y (its top-left corner in the frame window) and, by control name,
+# CONTROL_STATES (e.g. "shown,focus,checked") and CONTROL_TEXT.
+e2e_read_screen() {
+    e2e_copy "$1"
+    local header name states text
+    {
+        read -r header
+        [[ $header =~ ^screen\ ([^ ]*)\ at\ (-?[0-9]+)\ (-?[0-9]+)$ ]] ||
+            e2e_fail "not a screen on the clipboard: '$E2E_COPIED'"
+        SCREEN_NAME=${BASH_REMATCH[1]}
+        SCREEN_X=${BASH_REMATCH[2]}
+        SCREEN_Y=${BASH_REMATCH[3]}
+        declare -gA CONTROL_STATES=() CONTROL_TEXT=()
+        while IFS=$'\t' read -r name _ states text; do
+            CONTROL_STATES[$name]=$states
+            CONTROL_TEXT[$name]=$text
+        done
+    } <<<"$E2E_COPIED"
+}
+
+# e2e_control_is NAME STATE: the last screen read shows control NAME in STATE
+# (shown, hidden, focus or checked).
+e2e_control_is() {
+    [ -n "${CONTROL_STATES[$1]+set}" ] || e2e_fail "screen $SCREEN_NAME has no control $1"
+    [[ ,${CONTROL_STATES[$1]}, == *,$2,* ]]
+}
+
+# e2e_wait_screen FRAME NAME SECONDS: waits until the screen in front is
+# NAME, as the copy probe reports it, and reads it.
+e2e_wait_screen() {
+    local deadline=$(($(e2e_now_ms) + $3 * 1000))
+    while :; do
+        e2e_read_screen "$1"
+        [ "$SCREEN_NAME" = "$2" ] && return
+        e2e_alive "$E2E_PID" || e2e_fail "the program ended while waiting for screen $2"
+        [ "$(e2e_now_ms)" -lt "$deadline" ] || e2e_fail "screen $SCREEN_NAME, not $2, in front after $3 s"
+        sleep "$E2E_POLL"
+    done
+}
+
+# e2e_click_twips FRAME LEFT TOP WIDTH HEIGHT [CLICKS]: clicks the centre of
+# a rectangle laid out in twips on the screen last read. Screens place their
+# controls in whole pixels of 15 twips each, from the screen's top-left.
+e2e_click_twips() {
+    local x=$((SCREEN_X + $2 / 15 + $4 / 15 / 2)) y=$((SCREEN_Y + $3 / 15 + $5 / 15 / 2))
+    xdotool mousemove --window "$1" "$x" "$y" click --repeat "${6:-1}" --delay 80 1
+}
+
+# e2e_wait_box SECONDS: waits for a message box under the program's title,
+# reads it and sets BOX_ID.
+e2e_wait_box() {
+    BOX_ID=$(e2e_wait_window "$E2E_BOX_TITLE" "$1")
+    e2e_read_box "$BOX_ID"
+}
+
+# e2e_answer_box TEXT BUTTONS KEY: waits for a box, checks its title, text and
+# buttons (as BOX_BUTTONS shows them), presses KEY on it and waits until it
+# is gone.
+e2e_answer_box() {
+    e2e_wait_box 10
+    [ "$BOX_TITLE" = "$E2E_BOX_TITLE" ] || e2e_fail "box titled '$BOX_TITLE'"
+    [ "$BOX_TEXT" = "$1" ] || e2e_fail "box says '$BOX_TEXT', not '$1'"
+    [ "$BOX_BUTTONS" = "$2" ] || e2e_fail "box '$1' has the buttons '$BOX_BUTTONS'"
+    e2e_key "$BOX_ID" "$3"
+    e2e_wait_unmapped "$BOX_ID" 5
 }
 
 # e2e_wait_exit SECONDS: waits for the program to end and sets E2E_STATUS.

@@ -1,0 +1,119 @@
+# What the end-to-end tests know of the game: the question screens' design
+# (where their controls lie, in twips) and how to play through it. Source it
+# after lib.sh.
+
+QUIZ_FRAME_CAPTION="Tamblewick Quiz 2002 - ver1.00"
+QUIZ_WELCOME="Welcome to  Tamblewick Quiz 2002, created by Velmirand"
+QUIZ_GREAT="Great Answer!"
+
+# Question N is on screen QUIZ_SCREEN[N], with the right option QUIZ_RIGHT[N].
+QUIZ_SCREEN=(- Form1 Form2 Form3 Form4 Form5 Form6 Form7 Form8 Form9 Form10 Form17 Form18)
+QUIZ_RIGHT=(- 4 3 2 4 2 1 3 2 4 1 1 4)
+
+# The controls a player uses, as "left top width height" in twips, by layout.
+declare -A QUIZ_PLACES=(
+    [first.Option1]="960 1680 1815 375" [first.Option2]="960 2640 2655 375"
+    [first.Option3]="3840 1680 2295 495" [first.Option4]="3840 2520 2055 495"
+    [first.Command1]="2520 3240 1575 495" [first.Command2]="600 3840 1335 615"
+    [first.Command3]="2520 3840 1575 615" [first.Command4]="4560 3840 2175 615"
+    [first.Command7]="6120 4680 1095 495"
+
+    [second.Option1]="1080 2400 1815 375" [second.Option2]="1080 3240 1575 375"
+    [second.Option3]="3960 2280 2175 495" [second.Option4]="3960 3240 2055 495"
+    [second.Command1]="2640 3840 1575 495" [second.Command2]="720 4440 1335 615"
+    [second.Command3]="2640 4440 1575 615" [second.Command4]="4680 4440 1335 615"
+    [second.Command7]="6240 5280 1095 495"
+
+    [later.Command1]="2400 3480 1575 495" [later.Command2]="480 4080 1335 615"
+    [later.Command3]="2400 4080 1575 615" [later.Command4]="4440 4080 1335 615"
+    [later.Command7]="6000 4920 1095 495"
+
+    [narrow.Option1]="840 2040 1815 375" [narrow.Option2]="840 2880 1575 375"
+    [narrow.Option3]="3720 1920 2175 495" [narrow.Option4]="3720 2880 2055 495"
+
+    [fifth.Option1]="840 2040 1815 375" [fifth.Option2]="840 2880 2175 375"
+    [fifth.Option3]="3720 1920 2655 495" [fifth.Option4]="3720 2880 2055 495"
+
+    [wide.Option1]="600 1800 4575 615" [wide.Option2]="600 2760 4335 495"
+    [wide.Option3]="5520 1800 3255 495" [wide.Option4]="5640 2760 2895 495"
+
+    [wide5520.Option1]="600 1800 4575 615" [wide5520.Option2]="600 2760 4335 495"
+    [wide5520.Option3]="5520 1800 3255 495" [wide5520.Option4]="5520 2760 2895 495"
+)
+# Per question: the layout of its options, of its buttons, and how many twips
+# the whole screen sits higher than that (questions 11 and 12).
+QUIZ_OPTIONS_LAYOUT=(- first second narrow narrow fifth wide wide wide wide5520 wide5520 wide5520 wide5520)
+QUIZ_BUTTONS_LAYOUT=(- first second later later later later later later later later later later)
+QUIZ_RAISED=(- 0 0 0 0 0 0 0 0 0 0 120 120)
+
+# quiz_click FRAME QUESTION CONTROL: clicks the centre of CONTROL (Command1
+# to Command4, Command7) of the question's screen, read last. An option is
+# clicked on its circle, at its left end: a Qt radio button takes clicks only
+# on its circle and caption, and a short caption leaves the centre of a wide
+# option blank.
+quiz_click() {
+    local layout=${QUIZ_BUTTONS_LAYOUT[$2]}
+    [[ $3 == Option* ]] && layout=${QUIZ_OPTIONS_LAYOUT[$2]}
+    local left top width height
+    read -r left top width height <<<"${QUIZ_PLACES[$layout.$3]:?no place for $3 on question $2}"
+    [[ $3 == Option* ]] && width=240
+    e2e_click_twips "$1" "$left" $((top - ${QUIZ_RAISED[$2]})) "$width" "$height"
+}
+
+# quiz_start PROGRAM NAME: starts X, the window manager and the game, closes
+# the welcome box, waits out the loading, types NAME at the prompt and sets
+# QUIZ_FRAME once question 1 is in front.
+quiz_start() {
+    e2e_start_x
+    e2e_start_wm
+    e2e_start_program "$1"
+    e2e_answer_box "$QUIZ_WELCOME" "OK   " Return
+    QUIZ_FRAME=$(e2e_wait_window "$QUIZ_FRAME_CAPTION - [Loading...]" 5)
+    local prompt
+    prompt=$(e2e_wait_window "$E2E_BOX_TITLE" 15)
+    e2e_focus "$prompt"
+    xdotool type --delay 10 "$2"
+    e2e_key "$prompt" Return
+    e2e_wait_unmapped "$prompt" 5
+    quiz_wait_question 1
+    e2e_log "question 1 in front"
+}
+
+# quiz_wait_question N: waits until question N is in front, under its caption
+# in the frame's title, shows its number and the score so far, and reads it.
+quiz_wait_question() {
+    e2e_wait_screen "$QUIZ_FRAME" "${QUIZ_SCREEN[$1]}" 5
+    local caption="Tamblewick Quiz"
+    [ "$1" -le 10 ] || caption="Tamblewick Quiz 2002"
+    e2e_wait_title "$QUIZ_FRAME" "$QUIZ_FRAME_CAPTION - [$caption]" 5
+    [[ ${CONTROL_TEXT[Label2]} == "$1. "* ]] || e2e_fail "question $1 asks '${CONTROL_TEXT[Label2]}'"
+    [ "${CONTROL_TEXT[Label5]}" = $((10 * ($1 - 1))) ] || e2e_fail "question $1 shows the score '${CONTROL_TEXT[Label5]}'"
+}
+
+# quiz_pick N OPTION: clicks option OPTION (1 to 4) of question N, in front,
+# and checks that it is picked.
+quiz_pick() {
+    quiz_click "$QUIZ_FRAME" "$1" "Option$2"
+    local deadline=$(($(e2e_now_ms) + 5000))
+    until e2e_read_screen "$QUIZ_FRAME" && e2e_control_is "Option$2" checked; do
+        [ "$(e2e_now_ms)" -lt "$deadline" ] || e2e_fail "option $2 of question $1 is not picked after a click: ${CONTROL_STATES[Option$2]}"
+        sleep "$E2E_POLL"
+    done
+}
+
+# quiz_answer_right N: picks the right option of question N, in front, and
+# presses Answer; "Great Answer!" shows and, after OK, the next screen.
+quiz_answer_right() {
+    quiz_pick "$1" "${QUIZ_RIGHT[$1]}"
+    quiz_click "$QUIZ_FRAME" "$1" Command1
+    e2e_answer_box "$QUIZ_GREAT" "OK   " Return
+}
+
+# quiz_use_aid N COMMAND QUESTION [REPLY]: clicks the aid button COMMAND of
+# question N, checks the box asks QUESTION and says Yes with Enter, its
+# default button; then expects REPLY, if given, in a box of its own.
+quiz_use_aid() {
+    quiz_click "$QUIZ_FRAME" "$1" "$2"
+    e2e_answer_box "$3" "Yes   No   " Return
+    [ -z "${4:-}" ] || e2e_answer_box "$4" "OK   " Return
+}
