@@ -1,4 +1,5 @@
 #include "app/mdiform.h"
+#include "app/progressbar.h"
 #include "app/screen.h"
 #include "app/screencatalogue.h"
 #include "questions/questionbank.h"
@@ -268,23 +269,33 @@ private:
     }
 
     // The loading screen's ticks lead to question 1; the name prompt comes with it.
+    // The bar's steps are counted rather than the ticks fired, since a slow run
+    // (under valgrind, say) also gets ticks of the real timer.
     void openQuestionOne()
     {
         Screen *loading = m_frame->screens().find(ScreenId::Form16);
         auto *timer = loading ? loading->findChild<QTimer *>(QStringLiteral("Timer1")) : nullptr;
-        if (!timer) {
-            breakRule(QStringLiteral("the loading screen has no Timer1"));
+        auto *bar = loading ? loading->findChild<ProgressBar *>(QStringLiteral("ProgressBar1")) : nullptr;
+        if (!timer || !bar) {
+            breakRule(QStringLiteral("the loading screen has no Timer1 or ProgressBar1"));
             return;
         }
+        QList<float> expected;
+        for (float value = bar->value() + 10.0f; value <= 100.0f; value += 10.0f)
+            expected << value;
+        QList<float> steps;
+        const QMetaObject::Connection counting =
+            QObject::connect(bar, &ProgressBar::valueChanged, [&steps](float value) { steps << value; });
         int ticks = 0;
         while (!m_frame->screens().find(ScreenId::Form1) && timer->isActive() && ticks < 2 * TicksToOpenQuestionOne) {
             fireTick(timer);
             ++ticks;
             checkRules();
         }
-        note(QStringLiteral("loading ticks: %1").arg(ticks));
-        if (ticks != TicksToOpenQuestionOne || !m_frame->screens().find(ScreenId::Form1))
-            breakRule(QStringLiteral("question 1 opened after %1 loading ticks, not %2").arg(ticks).arg(TicksToOpenQuestionOne));
+        QObject::disconnect(counting);
+        note(QStringLiteral("loading steps: %1").arg(steps.size()));
+        if (steps != expected || !m_frame->screens().find(ScreenId::Form1))
+            breakRule(QStringLiteral("question 1 opened after %1 bar steps, not %2").arg(steps.size()).arg(expected.size()));
     }
 
     // --- the random player ---
