@@ -13,8 +13,6 @@ class PictureView : public QWidget
 public:
     PictureView(const QString &path, QWidget *parent);
 
-    QSize pictureSize() const { return m_pictureSize; }
-
     // Frees the decoded picture; the next paint decodes it again.
     void releasePicture() { m_picture = QImage(); }
 

@@ -41,6 +41,8 @@ private slots:
         QCOMPARE(form16->windowTitle(), QStringLiteral("Loading..."));
         QCOMPARE(form16->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
                  QStringLiteral("Loading....  Please Wait....."));
+        QCOMPARE(bar()->minimum(), 0.0f);
+        QCOMPARE(bar()->maximum(), 100.0f);
         QCOMPARE(bar()->value(), 0.0f);
         QCOMPARE(timer()->interval(), 1000);
         QVERIFY(timer()->isActive());
