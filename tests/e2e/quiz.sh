@@ -45,18 +45,17 @@ declare -A QUIZ_PLACES=(
 QUIZ_OPTIONS_LAYOUT=(- first second narrow narrow fifth wide wide wide wide5520 wide5520 wide5520 wide5520)
 QUIZ_BUTTONS_LAYOUT=(- first second later later later later later later later later later later)
 QUIZ_RAISED=(- 0 0 0 0 0 0 0 0 0 0 120 120)
+# Per question: the control that has the focus when its screen opens.
+QUIZ_FIRST_FOCUS=(- Option1 Option1 Command1 Option1 Option1 Option1 Option1 Option1 Option2 Option2 Option1 Option2)
 
-# quiz_click FRAME QUESTION CONTROL: clicks the centre of CONTROL (Command1
-# to Command4, Command7) of the question's screen, read last. An option is
-# clicked on its circle, at its left end: a Qt radio button takes clicks only
-# on its circle and caption, and a short caption leaves the centre of a wide
-# option blank.
+# quiz_click FRAME QUESTION CONTROL: clicks the centre of CONTROL (an option,
+# Command1 to Command4, Command7) of the question's screen, read last; an
+# option's whole box takes the click, blank or not.
 quiz_click() {
     local layout=${QUIZ_BUTTONS_LAYOUT[$2]}
     [[ $3 == Option* ]] && layout=${QUIZ_OPTIONS_LAYOUT[$2]}
     local left top width height
     read -r left top width height <<<"${QUIZ_PLACES[$layout.$3]:?no place for $3 on question $2}"
-    [[ $3 == Option* ]] && width=240
     e2e_click_twips "$1" "$left" $((top - ${QUIZ_RAISED[$2]})) "$width" "$height"
 }
 
@@ -80,7 +79,8 @@ quiz_start() {
 }
 
 # quiz_wait_question N: waits until question N is in front, under its caption
-# in the frame's title, shows its number and the score so far, and reads it.
+# in the frame's title, shows its number and the score so far with the focus
+# on its first control, and reads it.
 quiz_wait_question() {
     e2e_wait_screen "$QUIZ_FRAME" "${QUIZ_SCREEN[$1]}" 5
     local caption="Tamblewick Quiz"
@@ -88,6 +88,8 @@ quiz_wait_question() {
     e2e_wait_title "$QUIZ_FRAME" "$QUIZ_FRAME_CAPTION - [$caption]" 5
     [[ ${CONTROL_TEXT[Label2]} == "$1. "* ]] || e2e_fail "question $1 asks '${CONTROL_TEXT[Label2]}'"
     [ "${CONTROL_TEXT[Label5]}" = $((10 * ($1 - 1))) ] || e2e_fail "question $1 shows the score '${CONTROL_TEXT[Label5]}'"
+    local first=${QUIZ_FIRST_FOCUS[$1]}
+    e2e_control_is "$first" focus || e2e_fail "question $1 opens without the focus on $first: ${CONTROL_STATES[$first]}"
 }
 
 # quiz_pick N OPTION: clicks option OPTION (1 to 4) of question N, in front,
