@@ -3,7 +3,7 @@
 #include "app/design.h"
 #include "app/programinfo.h"
 #include "app/screenhost.h"
-#include "app/wrappingbutton.h"
+#include "app/commandbutton.h"
 #include "questions/questionscreen.h"
 
 #include <QLabel>
@@ -46,7 +46,7 @@ CongratulationsScreen::CongratulationsScreen(ScreenHost &host, Services &service
     , m_label1(makeLabel(QStringLiteral("Label1"), twipsRect(360, 480, 2055, 375), this))
     , m_label2(makeLabel(QStringLiteral("Label2"), twipsRect(2520, 480, 2295, 495), this))
     , m_label3(makeLabel(QStringLiteral("Label3"), twipsRect(360, 1080, 6735, 4695), this))
-    , m_command1(new WrappingButton(QStringLiteral("Go to the Prizes"), this))
+    , m_command1(new CommandButton(QStringLiteral("Go to the Prizes"), this))
 {
     m_label1->setText(QStringLiteral("Congratulations"));
     m_label3->setText(thankYouNote());
@@ -54,7 +54,6 @@ CongratulationsScreen::CongratulationsScreen(ScreenHost &host, Services &service
     m_command1->setObjectName(QStringLiteral("Command1"));
     m_command1->setFont(serifBold(14.25));
     m_command1->setGeometry(twipsRect(2400, 6240, 3015, 615));
-    m_command1->setAutoDefault(false);
     setFocusProxy(m_command1);
     connect(m_command1, &QPushButton::clicked, this, [this] { this->host().open(ScreenId::Form12); });
 }

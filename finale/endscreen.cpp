@@ -2,14 +2,14 @@
 
 #include "app/design.h"
 #include "app/services.h"
-#include "app/wrappingbutton.h"
+#include "app/commandbutton.h"
 
 #include <QLabel>
 
 EndScreen::EndScreen(ScreenHost &host, Services &services)
     : Screen(ScreenId::Form15, QStringLiteral("End"), QStringLiteral(":/resources/icons/end.ico"), host, services)
     , m_label1(new QLabel(QStringLiteral("The End..."), this))
-    , m_command1(new WrappingButton(QStringLiteral("EXIT"), this))
+    , m_command1(new CommandButton(QStringLiteral("EXIT"), this))
 {
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label1->setFont(serifBold(26.25));
@@ -17,7 +17,6 @@ EndScreen::EndScreen(ScreenHost &host, Services &services)
 
     m_command1->setObjectName(QStringLiteral("Command1"));
     m_command1->setGeometry(twipsRect(5520, 4080, 1095, 375));
-    m_command1->setAutoDefault(false);
     setFocusProxy(m_command1);
     connect(m_command1, &QPushButton::clicked, this, [this] { this->services().endProgram(); });
 }

@@ -4,7 +4,7 @@
 #include "app/programinfo.h"
 #include "app/screenhost.h"
 #include "app/services.h"
-#include "app/wrappingbutton.h"
+#include "app/commandbutton.h"
 #include "questions/optionbutton.h"
 
 #include <QLabel>
@@ -108,8 +108,7 @@ void QuestionScreen::buildControls()
         } else {
             if (design.control == Control::Command6 && !m_row.hasCredits)
                 continue;
-            auto *button = new WrappingButton(QString::fromUtf8(design.caption), this);
-            button->setAutoDefault(false);
+            auto *button = new CommandButton(QString::fromUtf8(design.caption), this);
             m_commands.at(at - firstCommand) = button;
             widget = button;
         }

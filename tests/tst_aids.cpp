@@ -308,6 +308,32 @@ private slots:
         QVERIFY(button->isHidden());
         QCOMPARE(QApplication::focusWidget(), run.control(question, next));
     }
+
+    // Enter and Space both press the focused button; Enter on an option presses nothing.
+    void keysPressTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QStringList>("boxes");
+        const QStringList help{QStringLiteral("Contact: ") + contactNumber()};
+        QTest::newRow("Enter on Help") << "Command5" << Qt::Key_Return << help;
+        QTest::newRow("keypad Enter on Help") << "Command5" << Qt::Key_Enter << help;
+        QTest::newRow("Space on Help") << "Command5" << Qt::Key_Space << help;
+        QTest::newRow("Enter on an option") << "Option1" << Qt::Key_Return << QStringList();
+    }
+    void keysPressTheFocusedButton()
+    {
+        QFETCH(QString, focus);
+        QFETCH(Qt::Key, key);
+        QFETCH(QStringList, boxes);
+        QuestionRun run;
+        run.openUpTo(1);
+        QVERIFY(QTest::qWaitForWindowActive(&run.frame));
+        run.control(1, focus)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(run.fake.boxTexts(), boxes);
+        QVERIFY(!run.fake.ended());
+    }
 };
 
 QTEST_MAIN(TestAids)

@@ -1,9 +1,17 @@
-#include "app/wrappingbutton.h"
+#include "app/commandbutton.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-void WrappingButton::paintEvent(QPaintEvent *event)
+CommandButton::CommandButton(const QString &caption, QWidget *parent)
+    : QPushButton(caption, parent)
+{
+    // Outside a dialog this only makes Enter click the focused button; no
+    // button becomes a default that Enter would reach from elsewhere.
+    setAutoDefault(true);
+}
+
+void CommandButton::paintEvent(QPaintEvent *event)
 {
     QStyleOptionButton option;
     initStyleOption(&option);
