@@ -334,7 +334,7 @@ private:
                 believed = screen->options.at(screen->believedOption - 1);
             }
             if (believed && believed->isVisible() && !believed->isChecked())
-                clickIndicator(believed);
+                click(believed);
             else
                 click(front->findChild<QAbstractButton *>(QStringLiteral("Command1")));
         } else if (id == ScreenId::Form12 || id == ScreenId::Form13 || id == ScreenId::Form14) {
@@ -408,22 +408,12 @@ private:
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
     }
 
-    // A hasty click lands anywhere on the button, and misses a radio button
-    // outside its indicator and text.
+    // A hasty click lands anywhere on the button.
     void clickAnywhereOn(QAbstractButton *button)
     {
         const QPoint at(m_random.bounded(button->width()), m_random.bounded(button->height()));
         note(QStringLiteral("click %1 at %2,%3").arg(nameOf(button)).arg(at.x()).arg(at.y()));
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
-    }
-
-    // A radio button takes clicks on its round indicator and its text only;
-    // a careful player aims at the indicator.
-    void clickIndicator(QRadioButton *option)
-    {
-        const int indicator = option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option);
-        note(QStringLiteral("click %1 on its indicator").arg(nameOf(option)));
-        QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(indicator / 2, option->height() / 2));
     }
 
     void doubleClickOn(QWidget *widget)
@@ -779,11 +769,25 @@ int gameCount()
 
 } // namespace
 
+// The offscreen platform warns once for every window it maximizes; over a
+// thousand games that would bury anything worth reading.
+QtMessageHandler platformHandler = nullptr;
+
+void dropSizeHintWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    platformHandler(type, context, message);
+}
+
 class TestRandomPlay : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { platformHandler = qInstallMessageHandler(dropSizeHintWarnings); }
+    void cleanupTestCase() { qInstallMessageHandler(platformHandler); }
+
     // Game n plays from seed base + n, so a failing game replays alone from its seed.
     void randomGamesKeepTheRules()
     {
