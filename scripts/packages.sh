@@ -1,3 +1,5 @@
-# Debian 12 packages the game needs to build and run, and those its tests add.
+# Debian 12 packages the game needs to build and run, those its tests add,
+# and those the resource tools add.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation)
 TEST_PACKAGES=(xvfb xauth xdotool xclip openbox x11-utils imagemagick)
+TOOL_PACKAGES=(libjpeg-dev)
