@@ -1,4 +1,4 @@
-#include "questionrun.h"
+#include "gamerun.h"
 #include "app/programinfo.h"
 #include "questions/questionbank.h"
 
@@ -26,7 +26,7 @@ QStringList without(QStringList names, const QStringList &gone)
 }
 
 // Says yes to an aid and uses it.
-void useAid(QuestionRun &run, int question, int command)
+void useAid(GameRun &run, int question, int command)
 {
     run.fake.yesNoAnswers.enqueue(BoxButton::Yes);
     run.command(question, command)->click();
@@ -55,7 +55,7 @@ private slots:
         QFETCH(int, question);
         QFETCH(QList<int>, left);
         QCOMPARE(left.first(), rightOption(question));
-        QuestionRun run;
+        GameRun run;
         run.openUpTo(question);
         QStringList hidden;
         for (int number = 1; number <= 4; ++number) {
@@ -96,7 +96,7 @@ private slots:
         QFETCH(int, command);
         QFETCH(QString, ask);
         QFETCH(QString, reply);
-        QuestionRun run;
+        GameRun run;
         run.openUpTo(question);
         const QStringList contents = run.contents(question);
         const QStringList shown = run.shownControls(question);
@@ -131,7 +131,7 @@ private slots:
         QFETCH(int, question);
         QFETCH(int, command);
         QFETCH(QString, ask);
-        QuestionRun run;
+        GameRun run;
         run.openUpTo(question);
         const QStringList contents = run.contents(question);
         const QStringList shown = run.shownControls(question);
@@ -161,7 +161,7 @@ private slots:
         QFETCH(int, question);
         QFETCH(int, option);
         QFETCH(QString, farewell);
-        QuestionRun run;
+        GameRun run;
         run.openUpTo(question);
         run.option(question, option)->setChecked(true);
         useAid(run, question, 2);
@@ -185,7 +185,7 @@ private slots:
     void aidsAcrossThePlayedRun()
     {
         QFETCH(int, usedOn);
-        QuestionRun run;
+        GameRun run;
         run.frame.screens().open(ScreenId::Form1);
         for (int question = 1; question <= QuestionScreens; ++question) {
             if (question == usedOn) {
@@ -228,7 +228,7 @@ private slots:
         QFETCH(int, question);
         QFETCH(int, command);
         QFETCH(QString, text);
-        QuestionRun run;
+        GameRun run;
         run.openUpTo(question);
         run.option(question, 2)->setChecked(true);
         useAid(run, question, 2);
@@ -265,7 +265,7 @@ private slots:
         QFETCH(int, question);
         QFETCH(int, selected);
         QFETCH(bool, aidsUsed);
-        QuestionRun run;
+        GameRun run;
         run.openUpTo(question);
         if (selected)
             run.option(question, selected)->setChecked(true);
@@ -298,7 +298,7 @@ private slots:
         QFETCH(int, question);
         QFETCH(int, command);
         QFETCH(QString, next);
-        QuestionRun run;
+        GameRun run;
         run.openUpTo(question);
         QVERIFY(QTest::qWaitForWindowActive(&run.frame));
         QAbstractButton *button = run.command(question, command);
@@ -326,7 +326,7 @@ private slots:
         QFETCH(QString, focus);
         QFETCH(Qt::Key, key);
         QFETCH(QStringList, boxes);
-        QuestionRun run;
+        GameRun run;
         run.openUpTo(1);
         QVERIFY(QTest::qWaitForWindowActive(&run.frame));
         run.control(1, focus)->setFocus();

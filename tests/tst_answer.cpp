@@ -1,4 +1,4 @@
-#include "questionrun.h"
+#include "gamerun.h"
 
 #include <QMdiArea>
 #include <QtTest>
@@ -46,7 +46,7 @@ private slots:
     {
         QFETCH(int, question);
         QFETCH(QString, raisedScore);
-        QuestionRun run;
+        GameRun run;
         run.openUpTo(question);
         QCOMPARE(run.label(question, 5)->text(), designScore(question));
         run.answer(question, rightOption(question));
@@ -88,7 +88,7 @@ private slots:
         QFETCH(int, question);
         QFETCH(int, option);
         QFETCH(int, farewell);
-        QuestionRun run;
+        GameRun run;
         run.openUpTo(question);
         const int windows = openWindows(run.frame);
         run.answer(question, option);
@@ -113,7 +113,7 @@ private slots:
     void answerWithoutSelectionDoesNothing()
     {
         QFETCH(int, question);
-        QuestionRun run;
+        GameRun run;
         run.openUpTo(question);
         const QStringList before = run.contents(question);
         const int windows = openWindows(run.frame);
@@ -139,7 +139,7 @@ private slots:
     {
         QFETCH(int, question);
         QFETCH(QString, scoreAfterTwo);
-        QuestionRun run;
+        GameRun run;
         run.openUpTo(question);
         run.answer(question, rightOption(question));
         // Put a later screen in front of the one the second answer would open.

@@ -1,11 +1,9 @@
 #include "app/design.h"
-#include "app/mdiform.h"
 #include "app/programinfo.h"
 #include "app/screen.h"
-#include "app/screencatalogue.h"
 #include "questions/questionscreen.h"
 
-#include "fakeservices.h"
+#include "gamerun.h"
 
 #include <QAbstractScrollArea>
 #include <QLabel>
@@ -59,16 +57,8 @@ class TestFinale : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_services = std::make_unique<FakeServices>();
-        m_frame = std::make_unique<MDIForm1>(*m_services, createScreen);
-    }
-    void cleanup()
-    {
-        m_frame.reset();
-        m_services.reset();
-    }
+    void init() { m_run = std::make_unique<GameRun>(); }
+    void cleanup() { m_run.reset(); }
 
     // Label2 shows Form10's name exactly and as plain text, inside its fixed, wrapping box.
     void nameShowsLiterallyInItsBox_data()
@@ -89,7 +79,7 @@ private slots:
     {
         QFETCH(QStringList, typed);
         QFETCH(QString, onForm10);
-        m_services->names.append(typed);
+        m_run->fake.names.append(typed);
         QVERIFY(openUpTo(ScreenId::Form18));
         auto *form10 = qobject_cast<QuestionScreen *>(screen(ScreenId::Form10));
         if (!onForm10.isNull())
@@ -97,7 +87,7 @@ private slots:
         const QString expected = onForm10.isNull() ? typed.value(0) : onForm10;
         QCOMPARE(form10->playerName(), expected);
 
-        m_frame->screens().open(ScreenId::Form11);
+        m_run->frame.screens().open(ScreenId::Form11);
         Screen *form11 = screen(ScreenId::Form11);
         QLabel *label2 = form11->findChild<QLabel *>(QStringLiteral("Label2"));
         QApplication::processEvents();
@@ -146,13 +136,13 @@ private slots:
         }
 
         // The Help box of a question screen gives the same number.
-        m_services->boxes.clear();
+        m_run->fake.boxes.clear();
         QTest::mouseClick(screen(ScreenId::Form10)->findChild<QPushButton *>(QStringLiteral("Command5")),
                           Qt::LeftButton);
         const QString helpPrefix = QStringLiteral("Contact: ");
-        QCOMPARE(m_services->boxes.size(), 1);
-        QVERIFY(m_services->boxes[0].text.startsWith(helpPrefix));
-        const QString helpNumber = m_services->boxes[0].text.mid(helpPrefix.size());
+        QCOMPARE(m_run->fake.boxes.size(), 1);
+        QVERIFY(m_run->fake.boxes[0].text.startsWith(helpPrefix));
+        const QString helpNumber = m_run->fake.boxes[0].text.mid(helpPrefix.size());
         QVERIFY(form11->findChild<QLabel *>(QStringLiteral("Label3"))->text().contains(" Ph:- " + helpNumber + " "));
     }
 
@@ -175,7 +165,7 @@ private slots:
         QCOMPARE(frontScreen(), screen(ScreenId::Form11));
         press(goToPrizes, how);
         QCOMPARE(area()->subWindowList().size(), before + 1);
-        QCOMPARE(m_frame->findChildren<Screen *>(QStringLiteral("Form12")).size(), 1);
+        QCOMPARE(m_run->frame.findChildren<Screen *>(QStringLiteral("Form12")).size(), 1);
         QCOMPARE(frontScreen(), screen(ScreenId::Form11));
     }
 
@@ -206,8 +196,8 @@ private slots:
         QFETCH(QString, picturePath);
         QFETCH(QSize, pictureSize);
         QVERIFY(openUpTo(prize));
-        m_frame->showNormal();
-        m_frame->resize(300, 200);
+        m_run->frame.showNormal();
+        m_run->frame.resize(300, 200);
         Screen *shown = screen(prize);
         QTRY_VERIFY(shown->width() <= 300 && shown->height() <= 200);
         QWidget *image1 = shown->findChild<QWidget *>(QStringLiteral("Image1"));
@@ -220,7 +210,7 @@ private slots:
         QCOMPARE(onScreen, picture.copy(QRect(QPoint(0, 0), onScreen.size())).convertToFormat(QImage::Format_RGB32));
         QVERIFY(shown->findChildren<QScrollBar *>().isEmpty());
         QVERIFY(shown->findChildren<QAbstractScrollArea *>().isEmpty());
-        for (const QScrollBar *bar : m_frame->findChildren<QScrollBar *>())
+        for (const QScrollBar *bar : m_run->frame.findChildren<QScrollBar *>())
             QVERIFY(!bar->isVisible());
     }
 
@@ -258,8 +248,8 @@ private slots:
         QFETCH(bool, doubleClick);
         QFETCH(QPoint, offsetFromPictureCorner);
         QVERIFY(openUpTo(prize));
-        m_frame->showNormal();
-        m_frame->resize(1600, 1200);
+        m_run->frame.showNormal();
+        m_run->frame.resize(1600, 1200);
         Screen *shown = screen(prize);
         QWidget *image1 = frontImage();
         const QPoint corner(image1->width(), image1->height());
@@ -316,10 +306,10 @@ private slots:
         QVERIFY(openUpTo(ScreenId::Form15));
         auto *exit = screen(ScreenId::Form15)->findChild<QPushButton *>(QStringLiteral("Command1"));
         QTRY_COMPARE(QApplication::focusWidget(), exit);
-        const qsizetype boxesBefore = m_services->boxes.size();
+        const qsizetype boxesBefore = m_run->fake.boxes.size();
         press(exit, how);
-        QCOMPARE(m_services->endCalls, 1);
-        QCOMPARE(m_services->boxes.size(), boxesBefore);
+        QCOMPARE(m_run->fake.endCalls, 1);
+        QCOMPARE(m_run->fake.boxes.size(), boxesBefore);
         QCOMPARE(area()->subWindowList().size(), 18);
     }
 
@@ -342,19 +332,19 @@ private:
     // Runs the game from its loading screen up to `last`, opening every screen on the way.
     [[nodiscard]] bool openUpTo(ScreenId last)
     {
-        m_frame->load();
-        if (!QTest::qWaitForWindowActive(m_frame.get()))
+        m_run->frame.load();
+        if (!QTest::qWaitForWindowActive(&m_run->frame))
             return false;
         for (const ScreenId id : openingOrder) {
-            m_frame->screens().open(id);
+            m_run->frame.screens().open(id);
             if (id == last)
                 break;
         }
         return screen(last) != nullptr;
     }
 
-    Screen *screen(ScreenId id) const { return m_frame->screens().find(id); }
-    QMdiArea *area() const { return m_frame->findChild<QMdiArea *>(); }
+    Screen *screen(ScreenId id) const { return m_run->frame.screens().find(id); }
+    QMdiArea *area() const { return m_run->frame.findChild<QMdiArea *>(); }
     QWidget *frontScreen() const
     {
         QMdiSubWindow *front = area()->currentSubWindow();
@@ -363,8 +353,7 @@ private:
     // The picture a real mouse would hit: the one on the screen in front.
     QWidget *frontImage() const { return frontScreen()->findChild<QWidget *>(QStringLiteral("Image1")); }
 
-    std::unique_ptr<FakeServices> m_services;
-    std::unique_ptr<MDIForm1> m_frame;
+    std::unique_ptr<GameRun> m_run;
 };
 
 QTEST_MAIN(TestFinale)

@@ -1,9 +1,7 @@
-#include "app/mdiform.h"
 #include "app/progressbar.h"
 #include "app/screen.h"
-#include "app/screencatalogue.h"
 
-#include "fakeservices.h"
+#include "gamerun.h"
 #include "testsupport.h"
 
 #include <QLabel>
@@ -14,29 +12,21 @@ class TestLoadingScreen : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_services = std::make_unique<FakeServices>();
-        m_frame = std::make_unique<MDIForm1>(*m_services, createScreen);
-    }
-    void cleanup()
-    {
-        m_frame.reset();
-        m_services.reset();
-    }
+    void init() { m_run = std::make_unique<GameRun>(); }
+    void cleanup() { m_run.reset(); }
 
     // The welcome box comes first, with its exact text and the information icon, before anything shows.
     void welcomeBoxComesFirst()
     {
         bool frameVisibleDuringBox = true;
-        m_services->whileBoxOpen = [&](const FakeServices::Box &) { frameVisibleDuringBox = m_frame->isVisible(); };
-        m_frame->load();
-        QCOMPARE(m_services->boxes.size(), 1);
-        QCOMPARE(m_services->boxes[0].text, QStringLiteral("Welcome to  Tamblewick Quiz 2002, created by Velmirand"));
-        QCOMPARE(m_services->boxes[0].style, BoxStyle::Information);
+        m_run->fake.whileBoxOpen = [&](const FakeServices::Box &) { frameVisibleDuringBox = m_run->frame.isVisible(); };
+        m_run->frame.load();
+        QCOMPARE(m_run->fake.boxes.size(), 1);
+        QCOMPARE(m_run->fake.boxes[0].text, QStringLiteral("Welcome to  Tamblewick Quiz 2002, created by Velmirand"));
+        QCOMPARE(m_run->fake.boxes[0].style, BoxStyle::Information);
         QVERIFY(!frameVisibleDuringBox);
 
-        Screen *form16 = m_frame->screens().find(ScreenId::Form16);
+        Screen *form16 = m_run->frame.screens().find(ScreenId::Form16);
         QVERIFY(form16 && form16->isVisible());
         QCOMPARE(form16->windowTitle(), QStringLiteral("Loading..."));
         QCOMPARE(form16->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
@@ -51,35 +41,35 @@ private slots:
     // Ten ticks fill the bar by tens; the tenth stops the timer and opens question 1, once.
     void tenTicksFillTheBarThenOpenQuestionOne()
     {
-        m_frame->load();
+        m_run->frame.load();
         QList<float> written;
         connect(bar(), &ProgressBar::valueChanged, this, [&](float value) { written << value; });
         for (int tick = 1; tick <= 9; ++tick) {
             fireTick(timer());
             QCOMPARE(bar()->value(), 10.0f * tick);
-            QVERIFY(!m_frame->screens().find(ScreenId::Form1));
+            QVERIFY(!m_run->frame.screens().find(ScreenId::Form1));
         }
         fireTick(timer());
         QCOMPARE(bar()->value(), 100.0f);
         QVERIFY(!timer()->isActive());
-        QVERIFY(m_frame->screens().find(ScreenId::Form1));
+        QVERIFY(m_run->frame.screens().find(ScreenId::Form1));
         QCOMPARE(written, (QList<float>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
     }
 
     // Ticks while the welcome box is open are dropped: the count starts at the 0 written after it.
     void ticksDuringTheWelcomeBoxAreDropped()
     {
-        m_services->whileBoxOpen = [&](const FakeServices::Box &) {
+        m_run->fake.whileBoxOpen = [&](const FakeServices::Box &) {
             for (int tick = 0; tick < 12; ++tick)
                 fireTick(timer());
         };
-        m_frame->load();
+        m_run->frame.load();
         QCOMPARE(bar()->value(), 0.0f);
         QVERIFY(timer()->isActive());
-        QVERIFY(!m_frame->screens().find(ScreenId::Form1));
+        QVERIFY(!m_run->frame.screens().find(ScreenId::Form1));
         for (int tick = 0; tick < 10; ++tick)
             fireTick(timer());
-        QVERIFY(m_frame->screens().find(ScreenId::Form1));
+        QVERIFY(m_run->frame.screens().find(ScreenId::Form1));
     }
 
     // The bar holds its float values at the ends of its range.
@@ -102,16 +92,15 @@ private slots:
     }
 
 private:
-    Screen *form16() const { return m_frame->screens().find(ScreenId::Form16); }
-    ProgressBar *bar() const { return m_frame->findChild<ProgressBar *>(QStringLiteral("ProgressBar1")); }
+    Screen *form16() const { return m_run->frame.screens().find(ScreenId::Form16); }
+    ProgressBar *bar() const { return m_run->frame.findChild<ProgressBar *>(QStringLiteral("ProgressBar1")); }
     QTimer *timer() const
     {
         // Created with the screen, before its Load, so boxes in Load can reach it.
-        return m_frame->findChild<Screen *>(QStringLiteral("Form16"))->findChild<QTimer *>(QStringLiteral("Timer1"));
+        return m_run->frame.findChild<Screen *>(QStringLiteral("Form16"))->findChild<QTimer *>(QStringLiteral("Timer1"));
     }
 
-    std::unique_ptr<FakeServices> m_services;
-    std::unique_ptr<MDIForm1> m_frame;
+    std::unique_ptr<GameRun> m_run;
 };
 
 QTEST_MAIN(TestLoadingScreen)

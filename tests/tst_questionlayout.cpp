@@ -1,4 +1,4 @@
-#include "questionrun.h"
+#include "gamerun.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -66,7 +66,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(bool, hasCredits);
         QFETCH(QString, designScore);
-        QuestionRun run;
+        GameRun run;
         Screen *screen = run.openUpTo(question);
         QCOMPARE(screen->windowTitle(), caption);
         QCOMPARE(run.command(question, 6) != nullptr, hasCredits);
@@ -92,7 +92,7 @@ private slots:
     {
         QFETCH(int, question);
         QFETCH(QString, control);
-        QuestionRun run;
+        GameRun run;
         Screen *screen = run.openUpTo(question);
         QVERIFY(QTest::qWaitForWindowActive(&run.frame));
         QWidget *focus = QApplication::focusWidget();
@@ -123,7 +123,7 @@ private slots:
     {
         QFETCH(int, question);
         QFETCH(QStringList, order);
-        QuestionRun run;
+        GameRun run;
         Screen *screen = run.openUpTo(question);
         QWidget *first = run.control(question, order.first());
         QStringList walked;
@@ -169,7 +169,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(Edge, edge);
         QFETCH(int, twips);
-        QuestionRun run;
+        GameRun run;
         run.openUpTo(question);
         QCOMPARE(pixelsAt(run.control(question, control)->geometry(), edge), twips / 15);
     }
@@ -191,7 +191,7 @@ private slots:
     {
         QFETCH(QString, control);
         QFETCH(FontKind, kind);
-        QuestionRun run;
+        GameRun run;
         run.openUpTo(QuestionScreens);
         for (int question = 1; question <= QuestionScreens; ++question) {
             const QWidget *widget = run.control(question, control);
@@ -217,7 +217,7 @@ private slots:
     // "MS Sans Serif" is drawn in its metric twin, so the designed sizes hold; this needs fonts-liberation.
     void fontsResolveToLiberationSans()
     {
-        QuestionRun run;
+        GameRun run;
         run.openUpTo(QuestionScreens);
         for (int question = 1; question <= QuestionScreens; ++question) {
             for (const QWidget *widget : run.screen(question)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
@@ -241,7 +241,7 @@ private slots:
     void textsFitOnOneLine()
     {
         QFETCH(int, question);
-        QuestionRun run;
+        GameRun run;
         run.openUpTo(question);
 
         const QLabel *label2 = run.label(question, 2);
@@ -274,7 +274,7 @@ private slots:
     void clickAnywhereInAnOptionsBoxSelectsIt()
     {
         QFETCH(int, question);
-        QuestionRun run;
+        GameRun run;
         run.openUpTo(question);
         for (int number = 1; number <= 4; ++number) {
             QAbstractButton *option = run.option(question, number);

@@ -1,4 +1,4 @@
-#include "questionrun.h"
+#include "gamerun.h"
 #include "testsupport.h"
 
 #include <QTimer>
@@ -32,7 +32,7 @@ private slots:
     void loadShowsDateAndTime()
     {
         QFETCH(int, question);
-        QuestionRun run;
+        GameRun run;
         run.openUpTo(question);
         QCOMPARE(run.label(question, 9)->text(), run.fake.dateText);
         QCOMPARE(run.label(question, 11)->text(), run.fake.timeText);
@@ -43,7 +43,7 @@ private slots:
     void tickRewritesOnlyTheTime()
     {
         QFETCH(int, question);
-        QuestionRun run;
+        GameRun run;
         Screen *screen = run.openUpTo(question);
         QTimer *timer = timer1(screen);
         QVERIFY(timer);
@@ -63,7 +63,7 @@ private slots:
     // Question 1 asks the name before it reads the clock; no later question asks it again.
     void onlyQuestionOneAsksTheNameFirst()
     {
-        QuestionRun run;
+        GameRun run;
         int clockReadsAtPrompt = -1;
         run.fake.whilePromptOpen = [&](const QString &) { clockReadsAtPrompt = run.fake.clockReads; };
         run.openUpTo(1);
@@ -86,7 +86,7 @@ private slots:
     void nameShowsAsTypedEverywhere()
     {
         QFETCH(QString, typed);
-        QuestionRun run;
+        GameRun run;
         if (!typed.isNull())
             run.fake.names.enqueue(typed);
         run.openUpTo(QuestionScreens);
@@ -114,7 +114,7 @@ private slots:
     {
         QFETCH(int, usedOn);
         QFETCH(QList<int>, aids);
-        QuestionRun run;
+        GameRun run;
         if (usedOn > 0) {
             run.openUpTo(usedOn);
             for (int aid : aids) {

@@ -38,9 +38,9 @@ inline ScreenId nextScreen(int question)
     return question < QuestionScreens ? questionScreen(question + 1) : ScreenId::Form11;
 }
 
-// The real frame and question screens, driven through a scripted fake and
+// The real frame and its screens, driven through a scripted fake and
 // reached through the controls' design names.
-class QuestionRun
+class GameRun
 {
 public:
     FakeServices fake;
