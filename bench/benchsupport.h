@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFile>
+#include <QTimerEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -19,6 +20,15 @@ inline qint64 nowUs()
         return started;
     }();
     return clock.nsecsElapsed() / 1000;
+}
+
+// Delivers one tick of a running timer through its real timeout path,
+// without waiting for it. The tests keep the same two lines: a benchmark
+// builds on the game alone, not on the test code.
+inline void fireTick(QTimer *timer)
+{
+    QTimerEvent tick(timer->timerId());
+    QCoreApplication::sendEvent(timer, &tick);
 }
 
 // Watches a widget for its first paint. The paint event reaches the widget

@@ -9,9 +9,8 @@
 #include "app/mdiform.h"
 #include "app/qtservices.h"
 #include "app/screen.h"
-#include "app/screencatalogue.h"
+#include "game/screencatalogue.h"
 #include "questions/questionbank.h"
-#include "tests/testsupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "app/mdiform.h"
 #include "app/screen.h"
-#include "app/screencatalogue.h"
+#include "game/screencatalogue.h"
 
 #include "fakeservices.h"
 

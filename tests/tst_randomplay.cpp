@@ -1,7 +1,7 @@
 #include "app/mdiform.h"
 #include "app/progressbar.h"
 #include "app/screen.h"
-#include "app/screencatalogue.h"
+#include "game/screencatalogue.h"
 #include "questions/questionbank.h"
 
 #include "fakeservices.h"

@@ -2,7 +2,7 @@
 #include "app/mdiform.h"
 #include "app/programinfo.h"
 #include "app/qtservices.h"
-#include "app/screencatalogue.h"
+#include "game/screencatalogue.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "app/screencatalogue.h"
+#include "game/screencatalogue.h"
 
 #include "app/loadingscreen.h"
 #include "finale/congratulationsscreen.h"
