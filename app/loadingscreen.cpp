@@ -8,8 +8,8 @@
 #include <QLabel>
 #include <QTimer>
 
-LoadingScreen::LoadingScreen(ScreenHost &host, Services &services)
-    : Screen(ScreenId::Form16, QStringLiteral("Loading..."), QStringLiteral(":/resources/icons/loading.ico"), host, services)
+LoadingScreen::LoadingScreen(const ScreenRow &row, ScreenHost &host, Services &services)
+    : Screen(row, host, services)
     , m_label1(new QLabel(QStringLiteral("Loading....  Please Wait....."), this))
     , m_progressBar1(new ProgressBar(this))
     , m_timer1(addTimer(QStringLiteral("Timer1"), 1000, [this] { onTimer1Tick(); }))
@@ -37,5 +37,5 @@ void LoadingScreen::onTimer1Tick()
     if (m_progressBar1->value() != 100.0f)
         return;
     m_timer1->stop();
-    host().open(ScreenId::Form1);
+    host().openNext(id());
 }

@@ -7,13 +7,13 @@ class QLabel;
 class QTimer;
 
 // Form16: greets the player, fills its bar by 10 a second and opens the
-// first question at 100.
+// next screen, the first question, at 100.
 class LoadingScreen : public Screen
 {
     Q_OBJECT
 
 public:
-    LoadingScreen(ScreenHost &host, Services &services);
+    LoadingScreen(const ScreenRow &row, ScreenHost &host, Services &services);
 
 protected:
     void load() override;

@@ -31,9 +31,9 @@ bool isWindowSwitchingKey(const QKeyEvent *key)
 
 } // namespace
 
-MDIForm1::MDIForm1(Services &services, ScreenFactory factory)
+MDIForm1::MDIForm1(Services &services, ScreenGraph screens)
     : m_area(new QMdiArea(this))
-    , m_screens(new ScreenHost(this, m_area, services, std::move(factory)))
+    , m_screens(new ScreenHost(this, m_area, services, screens))
 {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowIcon(QIcon(programIconPath()));
@@ -57,7 +57,7 @@ MDIForm1::~MDIForm1()
 
 void MDIForm1::load()
 {
-    m_screens->open(ScreenId::Form16);
+    m_screens->openFirst();
 }
 
 bool MDIForm1::eventFilter(QObject *watched, QEvent *event)

@@ -14,10 +14,11 @@ class MDIForm1 : public QMainWindow
     Q_OBJECT
 
 public:
-    MDIForm1(Services &services, ScreenFactory factory);
+    MDIForm1(Services &services, ScreenGraph screens);
     ~MDIForm1() override;
 
-    // Opens the loading screen; the frame shows itself together with it.
+    // Opens the first screen, the loading screen; the frame shows itself
+    // together with it.
     void load();
 
     ScreenHost &screens() { return *m_screens; }

@@ -8,7 +8,8 @@ inline QString programTitle() { return QStringLiteral("Tamblewick Quiz 2002 - Ve
 // The caption of the frame window.
 inline QString frameCaption() { return QStringLiteral("Tamblewick Quiz 2002 - ver1.00"); }
 
-inline QString programIconPath() { return QStringLiteral(":/resources/icons/program.ico"); }
+// The frame's icon, which some screens share.
+constexpr const char *programIconPath() { return ":/resources/icons/program.ico"; }
 
 // The telephone line of the Help box and the congratulations note. The
 // number lies in a range kept free for fiction, so it reaches nobody.

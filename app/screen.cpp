@@ -5,14 +5,14 @@
 #include <QIcon>
 #include <QTimer>
 
-Screen::Screen(ScreenId id, const QString &caption, const QString &iconPath, ScreenHost &host, Services &services)
-    : m_id(id)
+Screen::Screen(const ScreenRow &row, ScreenHost &host, Services &services)
+    : m_row(row)
     , m_host(host)
     , m_services(services)
 {
-    setObjectName(screenName(id));
-    setWindowTitle(caption);
-    setWindowIcon(QIcon(iconPath));
+    setObjectName(screenName(row.screen));
+    setWindowTitle(QString::fromUtf8(row.caption));
+    setWindowIcon(QIcon(QString::fromUtf8(row.iconPath)));
     setFont(screenDefaultFont());
     // Screens fill the frame; this is the size they would have if restored.
     resize(twipsToPixels(4680), twipsToPixels(3195));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screenid.h"
+#include "app/screengraph.h"
 
 #include <QWidget>
 
@@ -10,16 +10,17 @@ class QTimer;
 class ScreenHost;
 class Services;
 
-// One screen of a run: a child window of the frame with a caption, an icon
-// and a Load handler. Screens are created, loaded and shown by ScreenHost.
+// One screen of a run: a child window of the frame with the caption and
+// icon of its row and a Load handler. Screens are created, loaded and shown
+// by ScreenHost.
 class Screen : public QWidget
 {
     Q_OBJECT
 
 public:
-    Screen(ScreenId id, const QString &caption, const QString &iconPath, ScreenHost &host, Services &services);
+    Screen(const ScreenRow &row, ScreenHost &host, Services &services);
 
-    ScreenId id() const { return m_id; }
+    ScreenId id() const { return m_row.screen; }
 
     // Runs Load once. Timer ticks that fall while it runs are dropped, so a
     // box held open in Load cannot race the screen's own timers.
@@ -32,11 +33,13 @@ protected:
     // outside the screen's Load.
     QTimer *addTimer(const QString &name, int intervalMs, std::function<void()> onTick);
 
+    // The screen's row of the graph: where it leads and what it reads from.
+    const ScreenRow &row() const { return m_row; }
     ScreenHost &host() const { return m_host; }
     Services &services() const { return m_services; }
 
 private:
-    const ScreenId m_id;
+    const ScreenRow &m_row;
     ScreenHost &m_host;
     Services &m_services;
     bool m_loading = false;

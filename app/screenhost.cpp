@@ -5,13 +5,28 @@
 
 #include <QMdiArea>
 
-ScreenHost::ScreenHost(QWidget *frame, QMdiArea *area, Services &services, ScreenFactory factory)
+#include <algorithm>
+
+ScreenHost::ScreenHost(QWidget *frame, QMdiArea *area, Services &services, ScreenGraph graph)
     : QObject(frame)
     , m_frame(frame)
     , m_area(area)
     , m_services(services)
-    , m_factory(std::move(factory))
+    , m_graph(graph)
 {
+}
+
+const ScreenRow &ScreenHost::row(ScreenId id) const
+{
+    const auto found = std::ranges::find(m_graph, id, &ScreenRow::screen);
+    Q_ASSERT_X(found != m_graph.end(), "ScreenHost", "every screen that opens has a row in the graph");
+    return *found;
+}
+
+void ScreenHost::openNext(ScreenId from)
+{
+    if (const std::optional<ScreenId> next = row(from).next)
+        open(*next);
 }
 
 void ScreenHost::open(ScreenId id)
@@ -19,7 +34,8 @@ void ScreenHost::open(ScreenId id)
     if (m_open.contains(id))
         return;
 
-    Screen *screen = m_factory(id, *this, m_services);
+    const ScreenRow &design = row(id);
+    Screen *screen = design.create(design, *this, m_services);
     m_open.insert(id, screen);
     auto *window = new ScreenWindow(screen);
     m_area->addSubWindow(window);

@@ -9,7 +9,7 @@
 #include "app/mdiform.h"
 #include "app/qtservices.h"
 #include "app/screen.h"
-#include "game/screencatalogue.h"
+#include "game/gamescreens.h"
 #include "questions/questionbank.h"
 
 #include <QAbstractButton>
@@ -86,7 +86,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     ScriptedServices services;
-    MDIForm1 frame(services, createScreen);
+    MDIForm1 frame(services, gameScreens());
 
     // Each screen is watched from the moment it opens, before its first paint.
     std::unique_ptr<FirstPaint> nextPaint;
@@ -114,19 +114,18 @@ int main(int argc, char *argv[])
             fireTick(ticks);
     });
 
-    ScreenId id = ScreenId::Form1;
-    while (const QuestionRow *row = questionRow(id)) {
-        Screen *screen = frame.screens().find(id);
+    Screen *screen = opened;
+    while (const QuestionRow *row = questionRow(screen->id())) {
         control<QAbstractButton>(screen, QStringLiteral("Option%1").arg(rightOption(*row)))->setChecked(true);
         services.praisedAt = -1;
         const qint64 painted = openAndPaint([&] { control<QAbstractButton>(screen, QStringLiteral("Command1"))->click(); });
         if (services.praisedAt < 0)
             fail("a right answer was not praised");
         std::printf("change %d %lld\n", row->question, static_cast<long long>(painted - services.praisedAt));
-        id = row->next;
+        screen = opened;
     }
 
-    openAndPaint([&] { control<QAbstractButton>(frame.screens().find(id), QStringLiteral("Command1"))->click(); });
+    openAndPaint([&] { control<QAbstractButton>(screen, QStringLiteral("Command1"))->click(); });
     for (ScreenId prize : {ScreenId::Form12, ScreenId::Form13, ScreenId::Form14})
         openAndPaint([&] { doubleClick(control<QWidget>(frame.screens().find(prize), QStringLiteral("Image1"))); });
     if (!frame.screens().find(ScreenId::Form15) || services.ended)

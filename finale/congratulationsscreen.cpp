@@ -41,8 +41,8 @@ QString thankYouNote()
                          " Thanking you for your co - operation.");
 }
 
-CongratulationsScreen::CongratulationsScreen(ScreenHost &host, Services &services)
-    : Screen(ScreenId::Form11, QStringLiteral("Congragulations - Tamblewick Quiz"), programIconPath(), host, services)
+CongratulationsScreen::CongratulationsScreen(const ScreenRow &row, ScreenHost &host, Services &services)
+    : Screen(row, host, services)
     , m_label1(makeLabel(QStringLiteral("Label1"), twipsRect(360, 480, 2055, 375), this))
     , m_label2(makeLabel(QStringLiteral("Label2"), twipsRect(2520, 480, 2295, 495), this))
     , m_label3(makeLabel(QStringLiteral("Label3"), twipsRect(360, 1080, 6735, 4695), this))
@@ -55,12 +55,12 @@ CongratulationsScreen::CongratulationsScreen(ScreenHost &host, Services &service
     m_command1->setFont(serifBold(14.25));
     m_command1->setGeometry(twipsRect(2400, 6240, 3015, 615));
     setFocusProxy(m_command1);
-    connect(m_command1, &QPushButton::clicked, this, [this] { this->host().open(ScreenId::Form12); });
+    connect(m_command1, &QPushButton::clicked, this, [this] { this->host().openNext(id()); });
 }
 
 void CongratulationsScreen::load()
 {
-    // The name as the screen of question 10 shows it.
-    const auto *tenth = qobject_cast<const QuestionScreen *>(host().find(ScreenId::Form10));
-    m_label2->setText(tenth ? tenth->playerName() : QString());
+    // The name as the question screen of the row shows it.
+    const auto *named = qobject_cast<const QuestionScreen *>(host().find(row().nameFrom));
+    m_label2->setText(named ? named->playerName() : QString());
 }

@@ -11,7 +11,7 @@ class CongratulationsScreen : public Screen
     Q_OBJECT
 
 public:
-    CongratulationsScreen(ScreenHost &host, Services &services);
+    CongratulationsScreen(const ScreenRow &row, ScreenHost &host, Services &services);
 
 protected:
     void load() override;

@@ -6,8 +6,8 @@
 
 #include <QLabel>
 
-EndScreen::EndScreen(ScreenHost &host, Services &services)
-    : Screen(ScreenId::Form15, QStringLiteral("End"), QStringLiteral(":/resources/icons/end.ico"), host, services)
+EndScreen::EndScreen(const ScreenRow &row, ScreenHost &host, Services &services)
+    : Screen(row, host, services)
     , m_label1(new QLabel(QStringLiteral("The End..."), this))
     , m_command1(new CommandButton(QStringLiteral("EXIT"), this))
 {

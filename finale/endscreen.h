@@ -11,7 +11,7 @@ class EndScreen : public Screen
     Q_OBJECT
 
 public:
-    EndScreen(ScreenHost &host, Services &services);
+    EndScreen(const ScreenRow &row, ScreenHost &host, Services &services);
 
 private:
     QLabel *const m_label1;

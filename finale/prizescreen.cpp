@@ -3,35 +3,38 @@
 #include "app/screenhost.h"
 #include "finale/pictureview.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
 
+struct PrizeRow {
+    ScreenId screen;
+    const char *picturePath;
+};
+
 constexpr std::array<PrizeRow, 3> prizes = {{
-    {ScreenId::Form12, ":/resources/prizes/prize1.jpg", ":/resources/icons/prize1.ico", ScreenId::Form13},
-    {ScreenId::Form13, ":/resources/prizes/prize2.jpg", ":/resources/icons/prize2.ico", ScreenId::Form14},
-    {ScreenId::Form14, ":/resources/prizes/prize3.jpg", ":/resources/icons/prize3.ico", ScreenId::Form15},
+    {.screen = ScreenId::Form12, .picturePath = ":/resources/prizes/prize1.jpg"},
+    {.screen = ScreenId::Form13, .picturePath = ":/resources/prizes/prize2.jpg"},
+    {.screen = ScreenId::Form14, .picturePath = ":/resources/prizes/prize3.jpg"},
 }};
+
+QString picturePath(ScreenId screen)
+{
+    const auto found = std::ranges::find(prizes, screen, &PrizeRow::screen);
+    Q_ASSERT_X(found != prizes.end(), "PrizeScreen", "every prize screen has a picture");
+    return QString::fromUtf8(found->picturePath);
+}
 
 } // namespace
 
-const PrizeRow *prizeRow(ScreenId screen)
-{
-    for (const PrizeRow &row : prizes) {
-        if (row.screen == screen)
-            return &row;
-    }
-    return nullptr;
-}
-
-PrizeScreen::PrizeScreen(const PrizeRow &row, ScreenHost &host, Services &services)
-    : Screen(row.screen, QStringLiteral("Prizes"), QString::fromUtf8(row.iconPath), host, services)
-    , m_image1(new PictureView(QString::fromUtf8(row.picturePath), this))
+PrizeScreen::PrizeScreen(const ScreenRow &row, ScreenHost &host, Services &services)
+    : Screen(row, host, services)
+    , m_image1(new PictureView(picturePath(row.screen), this))
 {
     m_image1->setObjectName(QStringLiteral("Image1"));
     m_image1->move(0, 0);
-    const ScreenId next = row.next;
-    connect(m_image1, &PictureView::doubleClicked, this, [this, next] { this->host().open(next); });
+    connect(m_image1, &PictureView::doubleClicked, this, [this] { this->host().openNext(id()); });
     // A screen opened later covers this one for the rest of the run, so its
     // decoded picture need not stay in memory.
     connect(&host, &ScreenHost::screenOpened, this, [this](Screen *opened) {

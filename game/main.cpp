@@ -2,7 +2,7 @@
 #include "app/mdiform.h"
 #include "app/programinfo.h"
 #include "app/qtservices.h"
-#include "game/screencatalogue.h"
+#include "game/gamescreens.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
     }
 
     QtServices services;
-    MDIForm1 frame(services, createScreen);
+    MDIForm1 frame(services, gameScreens());
     frame.load();
     return app.exec();
 }

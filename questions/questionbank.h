@@ -40,8 +40,6 @@ enum class ScoreUpdate {
 struct QuestionRow {
     int question;
     ScreenId screen;
-    const char *caption;
-    const char *iconPath;
     const char *questionText;
     std::array<const char *, 4> optionTexts;
     const char *designScore;
@@ -49,12 +47,9 @@ struct QuestionRow {
     Layout layout;
     // Focusable controls in tab order; the first takes the focus when the screen opens.
     std::array<std::optional<Control>, 11> tabOrder;
-    // The screen of the question before, whose aid buttons this one copies.
-    std::optional<ScreenId> source;
     // The tests "Answer" makes, in order.
     std::array<AnswerTest, 4> answerTests;
     ScoreUpdate scoreUpdate;
-    ScreenId next;
     // The two wrong options 50:50 hides, in order.
     std::array<int, 2> hiddenPair;
     int pollText; // 1 to 3

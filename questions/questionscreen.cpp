@@ -68,6 +68,13 @@ Farewell farewellFor(Outcome outcome)
     return {"", BoxStyle::Ok};
 }
 
+const QuestionRow &bankRow(ScreenId screen)
+{
+    const QuestionRow *row = questionRow(screen);
+    Q_ASSERT_X(row, "QuestionScreen", "every question screen has a row in the question bank");
+    return *row;
+}
+
 void applyFont(QWidget *widget, FontKind kind)
 {
     switch (kind) {
@@ -79,9 +86,9 @@ void applyFont(QWidget *widget, FontKind kind)
 
 } // namespace
 
-QuestionScreen::QuestionScreen(const QuestionRow &row, ScreenHost &host, Services &services)
-    : Screen(row.screen, QString::fromUtf8(row.caption), QString::fromUtf8(row.iconPath), host, services)
-    , m_row(row)
+QuestionScreen::QuestionScreen(const ScreenRow &row, ScreenHost &host, Services &services)
+    : Screen(row, host, services)
+    , m_question(bankRow(row.screen))
 {
     buildControls();
     connectHandlers();
@@ -92,7 +99,7 @@ void QuestionScreen::buildControls()
 {
     for (const ControlDesign &design : controlDesigns) {
         const int at = index(design.control);
-        const Twips place = m_row.layout.at(at);
+        const Twips place = m_question.layout.at(at);
         QWidget *widget = nullptr;
         if (at < firstOption) {
             auto *label = new QLabel(QString::fromUtf8(design.caption ? design.caption : ""), this);
@@ -102,11 +109,11 @@ void QuestionScreen::buildControls()
             widget = label;
         } else if (at < firstCommand) {
             const int number = at - firstOption + 1;
-            auto *option = new OptionButton(QString::fromUtf8(m_row.optionTexts.at(number - 1)), this);
+            auto *option = new OptionButton(QString::fromUtf8(m_question.optionTexts.at(number - 1)), this);
             m_options.at(number - 1) = option;
             widget = option;
         } else {
-            if (design.control == Control::Command6 && !m_row.hasCredits)
+            if (design.control == Control::Command6 && !m_question.hasCredits)
                 continue;
             auto *button = new CommandButton(QString::fromUtf8(design.caption), this);
             m_commands.at(at - firstCommand) = button;
@@ -116,11 +123,11 @@ void QuestionScreen::buildControls()
         applyFont(widget, design.font);
         widget->setGeometry(twipsRect(place.left, place.top, place.width, place.height));
     }
-    label(Control::Label2)->setText(QString::fromUtf8(m_row.questionText));
-    label(Control::Label5)->setText(QString::fromUtf8(m_row.designScore));
+    label(Control::Label2)->setText(QString::fromUtf8(m_question.questionText));
+    label(Control::Label5)->setText(QString::fromUtf8(m_question.designScore));
 
     QWidget *previous = nullptr;
-    for (const std::optional<Control> &control : m_row.tabOrder) {
+    for (const std::optional<Control> &control : m_question.tabOrder) {
         if (!control)
             break;
         QWidget *widget = findChild<QWidget *>(QString::fromLatin1(controlDesigns.at(index(*control)).name),
@@ -175,7 +182,8 @@ bool QuestionScreen::isAidAvailable(Aid aid) const
 
 void QuestionScreen::load()
 {
-    if (m_row.source)
+    // The screen with no earlier screen to take the name from asks for it.
+    if (row().nameFrom)
         loadFromEarlierScreens();
     else
         loadFirstQuestion();
@@ -193,13 +201,13 @@ void QuestionScreen::loadFromEarlierScreens()
     label(Control::Label9)->setText(services().currentDateText());
     label(Control::Label11)->setText(services().currentTimeText());
 
-    const auto *first = qobject_cast<const QuestionScreen *>(host().find(ScreenId::Form1));
-    label(Control::Label7)->setText(first ? first->playerName() : QString());
+    const auto *named = qobject_cast<const QuestionScreen *>(host().find(row().nameFrom));
+    label(Control::Label7)->setText(named ? named->playerName() : QString());
 
     for (QRadioButton *option : m_options)
         option->setVisible(true);
 
-    const auto *source = qobject_cast<const QuestionScreen *>(host().find(*m_row.source));
+    const auto *source = qobject_cast<const QuestionScreen *>(host().find(row().aidsFrom));
     for (Aid aid : {Aid::FiftyFifty, Aid::AudiencePoll, Aid::PhoneAFriend})
         aidButton(aid)->setVisible(source && source->isAidAvailable(aid));
 }
@@ -207,7 +215,7 @@ void QuestionScreen::loadFromEarlierScreens()
 void QuestionScreen::onAnswerClicked()
 {
     bool answeredRight = false;
-    for (const AnswerTest &test : m_row.answerTests) {
+    for (const AnswerTest &test : m_question.answerTests) {
         if (!option(test.option)->isChecked())
             continue;
         if (test.outcome != Outcome::Right) {
@@ -222,13 +230,13 @@ void QuestionScreen::onAnswerClicked()
     }
     // With no option selected the click does nothing: no question is skipped by accident.
     if (answeredRight)
-        host().open(m_row.next);
+        host().openNext(id());
 }
 
 void QuestionScreen::raiseScore()
 {
     QLabel *score = label(Control::Label5);
-    if (m_row.scoreUpdate == ScoreUpdate::WriteTen) {
+    if (m_question.scoreUpdate == ScoreUpdate::WriteTen) {
         score->setText(QString::number(10));
         return;
     }
@@ -239,8 +247,8 @@ void QuestionScreen::onFiftyFiftyClicked()
 {
     if (services().messageBox(QStringLiteral("Do you want to use 50:50?"), BoxStyle::YesNo) != BoxButton::Yes)
         return;
-    option(m_row.hiddenPair[0])->setVisible(false);
-    option(m_row.hiddenPair[1])->setVisible(false);
+    option(m_question.hiddenPair[0])->setVisible(false);
+    option(m_question.hiddenPair[1])->setVisible(false);
     aidButton(Aid::FiftyFifty)->setVisible(false);
 }
 
@@ -248,7 +256,7 @@ void QuestionScreen::onAudienceClicked()
 {
     if (services().messageBox(QStringLiteral("Do you want to use audience poll?"), BoxStyle::YesNo) != BoxButton::Yes)
         return;
-    services().messageBox(QString::fromUtf8(pollText(m_row.pollText)), BoxStyle::Ok);
+    services().messageBox(QString::fromUtf8(pollText(m_question.pollText)), BoxStyle::Ok);
     aidButton(Aid::AudiencePoll)->setVisible(false);
 }
 

@@ -19,7 +19,7 @@ class QuestionScreen : public Screen
     Q_OBJECT
 
 public:
-    QuestionScreen(const QuestionRow &row, ScreenHost &host, Services &services);
+    QuestionScreen(const ScreenRow &row, ScreenHost &host, Services &services);
 
     // The name shown after "Username:".
     QString playerName() const;
@@ -49,7 +49,7 @@ private:
     void onExitClicked();
     void onTimer1Tick();
 
-    const QuestionRow &m_row;
+    const QuestionRow &m_question;
     std::array<QLabel *, 11> m_labels{};
     std::array<QRadioButton *, 4> m_options{};
     // Command1 to Command7; Command6 stays null on screens without credits.

@@ -2,7 +2,7 @@
 
 #include "app/mdiform.h"
 #include "app/screen.h"
-#include "game/screencatalogue.h"
+#include "game/gamescreens.h"
 
 #include "fakeservices.h"
 
@@ -44,7 +44,7 @@ class GameRun
 {
 public:
     FakeServices fake;
-    MDIForm1 frame{fake, createScreen};
+    MDIForm1 frame{fake, gameScreens()};
 
     // Opens questions 1 to `question` in order, as play would, and returns the last.
     Screen *openUpTo(int question)

@@ -1,7 +1,7 @@
 #include "app/mdiform.h"
 #include "app/progressbar.h"
 #include "app/screen.h"
-#include "game/screencatalogue.h"
+#include "game/gamescreens.h"
 #include "questions/questionbank.h"
 
 #include "fakeservices.h"
@@ -206,7 +206,7 @@ public:
 
     GameResult play()
     {
-        m_frame = std::make_unique<MDIForm1>(m_services, createScreen);
+        m_frame = std::make_unique<MDIForm1>(m_services, gameScreens());
         m_area = m_frame->findChild<QMdiArea *>();
         QObject::connect(&m_frame->screens(), &ScreenHost::screenOpened, m_frame.get(),
                          [this](Screen *screen) { onScreenOpened(screen); });

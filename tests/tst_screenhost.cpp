@@ -8,35 +8,39 @@
 #include <QMdiSubWindow>
 #include <QtTest>
 
+#include <array>
+
 namespace {
 
-struct LoadLog {
-    QWidget *frame = nullptr;
-    QMap<ScreenId, int> loads;
-    bool screenVisibleDuringLoad = false;
-    bool frameVisibleDuringLoad = false;
-};
-
+// A screen that notes each run of its Load and what could be seen meanwhile.
 class RecordingScreen : public Screen
 {
 public:
-    RecordingScreen(ScreenId id, ScreenHost &host, Services &services, LoadLog &log)
-        : Screen(id, screenName(id) + QStringLiteral(" caption"), QString(), host, services)
-        , m_log(log)
-    {
-    }
+    using Screen::Screen;
+
+    int loads = 0;
+    bool visibleDuringLoad = false;
+    bool frameVisibleDuringLoad = false;
 
 protected:
     void load() override
     {
-        ++m_log.loads[id()];
-        m_log.screenVisibleDuringLoad |= isVisible();
-        m_log.frameVisibleDuringLoad |= m_log.frame->isVisible();
+        ++loads;
+        visibleDuringLoad |= isVisible();
+        // The host belongs to the frame.
+        frameVisibleDuringLoad |= qobject_cast<QWidget *>(host().parent())->isVisible();
     }
-
-private:
-    LoadLog &m_log;
 };
+
+constexpr ScreenFactory Recording = makeScreen<RecordingScreen>;
+
+// The screens these tests open, the loading screen first, as in the game.
+constexpr std::array<ScreenRow, 4> graph = {{
+    {.screen = ScreenId::Form16, .create = Recording, .caption = "Form16 caption", .iconPath = ""},
+    {.screen = ScreenId::Form1, .create = Recording, .caption = "Form1 caption", .iconPath = ""},
+    {.screen = ScreenId::Form2, .create = Recording, .caption = "Form2 caption", .iconPath = ""},
+    {.screen = ScreenId::Form3, .create = Recording, .caption = "Form3 caption", .iconPath = ""},
+}};
 
 } // namespace
 
@@ -45,14 +49,7 @@ class TestScreenHost : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_log = LoadLog();
-        m_frame = std::make_unique<MDIForm1>(m_services, [this](ScreenId id, ScreenHost &host, Services &services) {
-            return new RecordingScreen(id, host, services, m_log);
-        });
-        m_log.frame = m_frame.get();
-    }
+    void init() { m_frame = std::make_unique<MDIForm1>(m_services, graph); }
     void cleanup() { m_frame.reset(); }
 
     // The frame's Load opens the loading screen and nothing else; nothing shows before that Load is done.
@@ -60,9 +57,9 @@ private slots:
     {
         QVERIFY(!m_frame->isVisible());
         m_frame->load();
-        QCOMPARE(m_log.loads.keys(), QList<ScreenId>{ScreenId::Form16});
-        QVERIFY(!m_log.screenVisibleDuringLoad);
-        QVERIFY(!m_log.frameVisibleDuringLoad);
+        QCOMPARE(loadedScreens(), QList<ScreenId>{ScreenId::Form16});
+        QVERIFY(!recording(ScreenId::Form16)->visibleDuringLoad);
+        QVERIFY(!recording(ScreenId::Form16)->frameVisibleDuringLoad);
         QVERIFY(m_frame->isVisible());
         QVERIFY(m_frame->isMaximized());
         QCOMPARE(frontScreen(), m_frame->screens().find(ScreenId::Form16));
@@ -73,9 +70,8 @@ private slots:
     void newScreenLoadsHiddenThenShowsMaximizedOnTop()
     {
         m_frame->load();
-        m_log.screenVisibleDuringLoad = false;
         m_frame->screens().open(ScreenId::Form1);
-        QVERIFY(!m_log.screenVisibleDuringLoad);
+        QVERIFY(!recording(ScreenId::Form1)->visibleDuringLoad);
         Screen *form1 = m_frame->screens().find(ScreenId::Form1);
         QVERIFY(form1 && form1->isVisible());
         QVERIFY(form1->parentWidget()->isMaximized());
@@ -91,8 +87,8 @@ private slots:
         m_frame->screens().open(ScreenId::Form3);
         m_frame->screens().open(ScreenId::Form2);
         m_frame->screens().open(ScreenId::Form16);
-        QCOMPARE(m_log.loads.value(ScreenId::Form2), 1);
-        QCOMPARE(m_log.loads.value(ScreenId::Form16), 1);
+        QCOMPARE(recording(ScreenId::Form2)->loads, 1);
+        QCOMPARE(recording(ScreenId::Form16)->loads, 1);
         QCOMPARE(frontScreen(), m_frame->screens().find(ScreenId::Form3));
         QCOMPARE(area()->subWindowList().size(), 3);
     }
@@ -124,6 +120,17 @@ private slots:
     }
 
 private:
+    RecordingScreen *recording(ScreenId id) const { return static_cast<RecordingScreen *>(m_frame->screens().find(id)); }
+    // The screens whose Load has run, in the order of the graph.
+    QList<ScreenId> loadedScreens() const
+    {
+        QList<ScreenId> loaded;
+        for (const ScreenRow &row : graph) {
+            if (const RecordingScreen *screen = recording(row.screen); screen && screen->loads > 0)
+                loaded << row.screen;
+        }
+        return loaded;
+    }
     QMdiArea *area() const { return m_frame->findChild<QMdiArea *>(); }
     QWidget *frontScreen() const
     {
@@ -132,7 +139,6 @@ private:
     }
 
     FakeServices m_services;
-    LoadLog m_log;
     std::unique_ptr<MDIForm1> m_frame;
 };
 
