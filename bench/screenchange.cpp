@@ -115,13 +115,13 @@ int main(int argc, char *argv[])
     });
 
     Screen *screen = opened;
-    while (const QuestionRow *row = questionRow(screen->id())) {
+    for (int question = 1; const QuestionRow *row = questionRow(screen->id()); ++question) {
         control<QAbstractButton>(screen, QStringLiteral("Option%1").arg(rightOption(*row)))->setChecked(true);
         services.praisedAt = -1;
         const qint64 painted = openAndPaint([&] { control<QAbstractButton>(screen, QStringLiteral("Command1"))->click(); });
         if (services.praisedAt < 0)
             fail("a right answer was not praised");
-        std::printf("change %d %lld\n", row->question, static_cast<long long>(painted - services.praisedAt));
+        std::printf("change %d %lld\n", question, static_cast<long long>(painted - services.praisedAt));
         screen = opened;
     }
 

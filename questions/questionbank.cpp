@@ -2,223 +2,429 @@
 
 namespace {
 
-constexpr int at(Control control) { return static_cast<int>(control); }
+using enum Control;
+using enum Outcome;
 
-struct DateRow {
-    int top;
-    int label8Left;
-    int label9Left;
-    int label10Left;
-    int label11Left;
-    int label11Width;
-};
-
-constexpr void placeDateRow(Layout &layout, DateRow row)
-{
-    layout[at(Control::Label8)] = {row.label8Left, row.top, 495, 255};
-    layout[at(Control::Label9)] = {row.label9Left, row.top, 1695, 255};
-    layout[at(Control::Label10)] = {row.label10Left, row.top, 495, 255};
-    layout[at(Control::Label11)] = {row.label11Left, row.top, row.label11Width, 255};
-}
-
-constexpr Layout firstLayout()
-{
-    Layout l{};
-    l[at(Control::Label6)] = {120, 120, 975, 255};
-    l[at(Control::Label7)] = {1200, 120, 1095, 255};
-    l[at(Control::Label1)] = {1920, 360, 5415, 495};
-    l[at(Control::Label2)] = {1080, 1080, 5895, 375};
-    l[at(Control::Option1)] = {960, 1680, 1815, 375};
-    l[at(Control::Option2)] = {960, 2640, 2655, 375};
-    l[at(Control::Option3)] = {3840, 1680, 2295, 495};
-    l[at(Control::Option4)] = {3840, 2520, 2055, 495};
-    l[at(Control::Command1)] = {2520, 3240, 1575, 495};
-    l[at(Control::Command2)] = {600, 3840, 1335, 615};
-    l[at(Control::Command3)] = {2520, 3840, 1575, 615};
-    l[at(Control::Command4)] = {4560, 3840, 2175, 615};
-    l[at(Control::Command5)] = {1440, 4680, 1335, 495};
-    l[at(Control::Command6)] = {3960, 4680, 1335, 615};
-    l[at(Control::Command7)] = {6120, 4680, 1095, 495};
-    l[at(Control::Label4)] = {480, 5520, 855, 255};
-    l[at(Control::Label5)] = {1440, 5520, 1095, 375};
-    l[at(Control::Label3)] = {6240, 6000, 975, 255};
-    placeDateRow(l, {6240, 480, 1320, 3480, 4080, 1215});
-    return l;
-}
-
-constexpr Layout secondLayout()
-{
-    Layout l{};
-    l[at(Control::Label6)] = {240, 360, 975, 255};
-    l[at(Control::Label7)] = {1560, 360, 1095, 255};
-    l[at(Control::Label1)] = {1680, 720, 4335, 495};
-    l[at(Control::Label2)] = {1080, 1560, 5175, 375};
-    l[at(Control::Option1)] = {1080, 2400, 1815, 375};
-    l[at(Control::Option2)] = {1080, 3240, 1575, 375};
-    l[at(Control::Option3)] = {3960, 2280, 2175, 495};
-    l[at(Control::Option4)] = {3960, 3240, 2055, 495};
-    l[at(Control::Command1)] = {2640, 3840, 1575, 495};
-    l[at(Control::Command2)] = {720, 4440, 1335, 615};
-    l[at(Control::Command3)] = {2640, 4440, 1575, 615};
-    l[at(Control::Command4)] = {4680, 4440, 1335, 615};
-    l[at(Control::Command5)] = {1560, 5280, 1335, 495};
-    l[at(Control::Command6)] = {4080, 5280, 1335, 615};
-    l[at(Control::Command7)] = {6240, 5280, 1095, 495};
-    l[at(Control::Label4)] = {600, 6120, 855, 255};
-    l[at(Control::Label5)] = {1560, 6120, 1095, 375};
-    l[at(Control::Label3)] = {6360, 6360, 975, 255};
-    placeDateRow(l, {6600, 1440, 2280, 4440, 5040, 1215});
-    return l;
-}
-
-// The two arrangements of the four options on the later screens.
-struct Options {
-    Twips option1, option2, option3, option4;
-};
-
-constexpr Options narrowOptions(int option2Width = 1575, int option3Width = 2175)
-{
-    return {{840, 2040, 1815, 375}, {840, 2880, option2Width, 375}, {3720, 1920, option3Width, 495}, {3720, 2880, 2055, 495}};
-}
-
-constexpr Options wideOptions(int option4Left = 5640)
-{
-    return {{600, 1800, 4575, 615}, {600, 2760, 4335, 495}, {5520, 1800, 3255, 495}, {option4Left, 2760, 2895, 495}};
-}
-
-// The layout that questions 3 to 10 share, less their differences.
-constexpr Layout laterLayout(int label2Width, Options options, DateRow dateRow)
-{
-    Layout l{};
-    l[at(Control::Label6)] = {0, 0, 975, 255};
-    l[at(Control::Label7)] = {1320, 0, 1095, 255};
-    l[at(Control::Label1)] = {1440, 360, 4335, 495};
-    l[at(Control::Label2)] = {600, 1200, label2Width, 375};
-    l[at(Control::Option1)] = options.option1;
-    l[at(Control::Option2)] = options.option2;
-    l[at(Control::Option3)] = options.option3;
-    l[at(Control::Option4)] = options.option4;
-    l[at(Control::Command1)] = {2400, 3480, 1575, 495};
-    l[at(Control::Command2)] = {480, 4080, 1335, 615};
-    l[at(Control::Command3)] = {2400, 4080, 1575, 615};
-    l[at(Control::Command4)] = {4440, 4080, 1335, 615};
-    l[at(Control::Command5)] = {1320, 4920, 1335, 495};
-    l[at(Control::Command6)] = {3840, 4920, 1335, 615};
-    l[at(Control::Command7)] = {6000, 4920, 1095, 495};
-    l[at(Control::Label4)] = {360, 5760, 855, 255};
-    l[at(Control::Label5)] = {1320, 5760, 1095, 375};
-    l[at(Control::Label3)] = {6120, 6000, 975, 255};
-    placeDateRow(l, dateRow);
-    return l;
-}
-
-// Question 10 moves its name line down; questions 11 and 12 take its
-// layout with everything 120 twips higher.
-constexpr Layout tenthLayout()
-{
-    Layout l = laterLayout(10095, wideOptions(5520), {6480, 720, 1440, 3600, 4200, 1455});
-    l[at(Control::Label6)] = {0, 120, 975, 255};
-    l[at(Control::Label7)] = {1080, 120, 1095, 255};
-    return l;
-}
-
-constexpr Layout raised(Layout l, int twips)
-{
-    for (Twips &place : l)
-        place.top -= twips;
-    return l;
-}
-
-using C = Control;
-using O = Outcome;
-using TabOrder = std::array<std::optional<Control>, 11>;
-
-constexpr TabOrder firstTabOrder = {C::Option1, C::Option2, C::Option3, C::Option4, C::Command1, C::Command2,
-                                    C::Command3, C::Command4, C::Command5, C::Command6, C::Command7};
-constexpr TabOrder optionsFirstTabOrder = {C::Option1, C::Option2, C::Option3, C::Option4, C::Command7, C::Command6,
-                                           C::Command5, C::Command4, C::Command3, C::Command2, C::Command1};
-constexpr TabOrder answerFirstTabOrder = {C::Command1, C::Command2, C::Command3, C::Command4, C::Command5, C::Command6,
-                                          C::Command7, C::Option4, C::Option3, C::Option2, C::Option1};
-constexpr TabOrder secondOptionFirstTabOrder = {C::Option2, C::Option3, C::Option4, C::Command7, C::Command5,
-                                                C::Command4, C::Command3, C::Command2, C::Command1, C::Option1};
-constexpr TabOrder eleventhTabOrder = {C::Option1, C::Command1, C::Command2, C::Command3, C::Command4,
-                                       C::Command5, C::Command7, C::Option4, C::Option3, C::Option2};
-
-const std::array<QuestionRow, QuestionCount> bank = {{
-    {1, ScreenId::Form1,
-     "1. What is Pell Tamblewick's trade?",
-     {"Baker", "Lamplighter", "Ferryman", "Clockmaker"},
-     "0", true, firstLayout(), firstTabOrder,
-     {{{1, O::W1}, {2, O::W2}, {3, O::W3}, {4, O::Right}}}, ScoreUpdate::WriteTen,
-     {2, 1}, 1},
-    {2, ScreenId::Form2,
-     "2. What kind of animal is Tinder?",
-     {"A cat", "An owl", "A fox", "A hound"},
-     "10", true, secondLayout(), optionsFirstTabOrder,
-     {{{1, O::W1}, {2, O::W2}, {3, O::Right}, {4, O::W3}}}, ScoreUpdate::AddTen,
-     {4, 1}, 2},
-    {3, ScreenId::Form3,
-     "3. On which river does Quillhaven stand?",
-     {"Marrow", "Seldon", "Quill", "Amber"},
-     "20", true, laterLayout(6855, narrowOptions(), {6480, 1320, 2160, 4320, 5040, 1455}), answerFirstTabOrder,
-     {{{1, O::W1}, {2, O::Right}, {3, O::W2}, {4, O::W3}}}, ScoreUpdate::AddTen,
-     {4, 1}, 3},
-    {4, ScreenId::Form4,
-     "4. What does the Grey Tallyman steal from people?",
-     {"Shadows", "Names", "Dreams", "Hours"},
-     "30", true, laterLayout(8415, narrowOptions(), {6480, 1320, 2160, 4320, 4920, 1695}), optionsFirstTabOrder,
-     {{{1, O::W1}, {2, O::W3}, {3, O::W2}, {4, O::Right}}}, ScoreUpdate::AddTen,
-     {2, 3}, 1},
-    {5, ScreenId::Form5,
-     "5. Who flies the airship Dandelion in the Tamblewick books?",
-     {"Orrin", "Maudie", "The Tallyman", "Tinder"},
-     "40", true, laterLayout(10455, narrowOptions(2175, 2655), {6480, 1680, 2520, 4680, 5280, 1575}),
-     optionsFirstTabOrder,
-     {{{1, O::W1}, {2, O::Right}, {3, O::W2}, {4, O::W3}}}, ScoreUpdate::AddTen,
-     {1, 3}, 2},
-    {6, ScreenId::Form6,
-     "6. What must shine on the Moonwound Key before it can be wound?",
-     {"Moonlight", "Lantern light", "Candlelight", "Sunrise"},
-     "50", true, laterLayout(10095, wideOptions(), {6480, 1560, 2400, 4560, 5160, 1455}), optionsFirstTabOrder,
-     {{{1, O::Right}, {2, O::W1}, {3, O::W2}, {4, O::W3}}}, ScoreUpdate::AddTen,
-     {4, 3}, 3},
-    {7, ScreenId::Form7,
-     "7. What sound do the leaves of the Glass Orchard make in the wind?",
-     {"They hum", "They whistle", "They chime", "They crackle"},
-     "60", true, laterLayout(10095, wideOptions(), {6480, 1560, 2400, 4560, 5160, 1575}), optionsFirstTabOrder,
-     {{{1, O::W2}, {2, O::W1}, {3, O::Right}, {4, O::W3}}}, ScoreUpdate::AddTen,
-     {4, 2}, 1},
-    {8, ScreenId::Form8,
-     "8. What is the name of the old clockmaker who teaches Pell?",
-     {"Master Quill", "Master Orrin Vell", "Master Seldon", "Master Tally"},
-     "70", true, laterLayout(10095, wideOptions(), {6480, 1080, 1920, 4080, 4800, 1575}), optionsFirstTabOrder,
-     {{{1, O::W2}, {2, O::Right}, {3, O::W1}, {4, O::W3}}}, ScoreUpdate::AddTen,
-     {4, 1}, 2},
-    {9, ScreenId::Form9,
-     "9. Where does the Grey Tallyman keep the hours he has stolen?",
-     {"In a locked chest", "In the Clocktower bell", "Under the marsh", "In glass jars"},
-     "80", false, laterLayout(10095, wideOptions(5520), {6480, 1320, 2160, 4200, 4920, 1335}),
-     secondOptionFirstTabOrder,
-     {{{1, O::W2}, {2, O::W3}, {3, O::W1}, {4, O::Right}}}, ScoreUpdate::AddTen,
-     {2, 1}, 3},
-    {10, ScreenId::Form10,
-     "10. Which Tamblewick book is the first of the series?",
-     {"The Moonwound Key", "The Hour Thief", "The Glass Orchard", "The Floating Market"},
-     "90", false, tenthLayout(), secondOptionFirstTabOrder,
-     {{{1, O::Right}, {2, O::W3}, {3, O::W1}, {4, O::W2}}}, ScoreUpdate::AddTen,
-     {3, 4}, 1},
-    {11, ScreenId::Form17,
-     "11. Which marsh hides the stilt houses where fireflies gather?",
-     {"Glasswater Marsh", "Seldon Fen", "Moonmere Bog", "Tallyman's Mire"},
-     "100", false, raised(tenthLayout(), 120), eleventhTabOrder,
-     {{{1, O::Right}, {2, O::W3}, {3, O::W1}, {4, O::W2}}}, ScoreUpdate::AddTen,
-     {3, 4}, 1},
-    {12, ScreenId::Form18,
-     "12. What colour are the glass eyes of Tinder the clockwork fox?",
-     {"Green", "Blue", "Silver", "Amber"},
-     "110", false, raised(tenthLayout(), 120), secondOptionFirstTabOrder,
-     {{{4, O::Right}, {2, O::W3}, {3, O::W1}, {1, O::W2}}}, ScoreUpdate::AddTen,
-     {3, 2}, 1},
+// One row per question, in the order of play. Places are {left, top,
+// width, height} in twips from the top left corner of the screen.
+constexpr std::array<QuestionRow, QuestionCount> bank = {{
+    {
+        .screen = ScreenId::Form1,
+        .questionText = "1. What is Pell Tamblewick's trade?",
+        .optionTexts = {"Baker", "Lamplighter", "Ferryman", "Clockmaker"},
+        .designScore = "0",
+        .answerTests = {{{1, W1}, {2, W2}, {3, W3}, {4, Right}}},
+        .scoreUpdate = ScoreUpdate::WriteTen,
+        .hiddenPair = {2, 1},
+        .pollText = "A:23% B:31% C:30% D: 16%",
+        .tabOrder = {Option1, Option2, Option3, Option4, Command1, Command2, Command3, Command4, Command5,
+                     Command6, Command7},
+        .layout = {
+            {Label6,   {  120,   120,   975,   255}},
+            {Label7,   { 1200,   120,  1095,   255}},
+            {Label1,   { 1920,   360,  5415,   495}},
+            {Label2,   { 1080,  1080,  5895,   375}},
+            {Option1,  {  960,  1680,  1815,   375}},
+            {Option2,  {  960,  2640,  2655,   375}},
+            {Option3,  { 3840,  1680,  2295,   495}},
+            {Option4,  { 3840,  2520,  2055,   495}},
+            {Command1, { 2520,  3240,  1575,   495}},
+            {Command2, {  600,  3840,  1335,   615}},
+            {Command3, { 2520,  3840,  1575,   615}},
+            {Command4, { 4560,  3840,  2175,   615}},
+            {Command5, { 1440,  4680,  1335,   495}},
+            {Command6, { 3960,  4680,  1335,   615}},
+            {Command7, { 6120,  4680,  1095,   495}},
+            {Label4,   {  480,  5520,   855,   255}},
+            {Label5,   { 1440,  5520,  1095,   375}},
+            {Label3,   { 6240,  6000,   975,   255}},
+            {Label8,   {  480,  6240,   495,   255}},
+            {Label9,   { 1320,  6240,  1695,   255}},
+            {Label10,  { 3480,  6240,   495,   255}},
+            {Label11,  { 4080,  6240,  1215,   255}},
+        },
+    },
+    {
+        .screen = ScreenId::Form2,
+        .questionText = "2. What kind of animal is Tinder?",
+        .optionTexts = {"A cat", "An owl", "A fox", "A hound"},
+        .designScore = "10",
+        .answerTests = {{{1, W1}, {2, W2}, {3, Right}, {4, W3}}},
+        .hiddenPair = {4, 1},
+        .pollText = "A: 25% B:25% C:25% D:25%",
+        .tabOrder = {Option1, Option2, Option3, Option4, Command7, Command6, Command5, Command4, Command3,
+                     Command2, Command1},
+        .layout = {
+            {Label6,   {  240,   360,   975,   255}},
+            {Label7,   { 1560,   360,  1095,   255}},
+            {Label1,   { 1680,   720,  4335,   495}},
+            {Label2,   { 1080,  1560,  5175,   375}},
+            {Option1,  { 1080,  2400,  1815,   375}},
+            {Option2,  { 1080,  3240,  1575,   375}},
+            {Option3,  { 3960,  2280,  2175,   495}},
+            {Option4,  { 3960,  3240,  2055,   495}},
+            {Command1, { 2640,  3840,  1575,   495}},
+            {Command2, {  720,  4440,  1335,   615}},
+            {Command3, { 2640,  4440,  1575,   615}},
+            {Command4, { 4680,  4440,  1335,   615}},
+            {Command5, { 1560,  5280,  1335,   495}},
+            {Command6, { 4080,  5280,  1335,   615}},
+            {Command7, { 6240,  5280,  1095,   495}},
+            {Label4,   {  600,  6120,   855,   255}},
+            {Label5,   { 1560,  6120,  1095,   375}},
+            {Label3,   { 6360,  6360,   975,   255}},
+            {Label8,   { 1440,  6600,   495,   255}},
+            {Label9,   { 2280,  6600,  1695,   255}},
+            {Label10,  { 4440,  6600,   495,   255}},
+            {Label11,  { 5040,  6600,  1215,   255}},
+        },
+    },
+    {
+        .screen = ScreenId::Form3,
+        .questionText = "3. On which river does Quillhaven stand?",
+        .optionTexts = {"Marrow", "Seldon", "Quill", "Amber"},
+        .designScore = "20",
+        .answerTests = {{{1, W1}, {2, Right}, {3, W2}, {4, W3}}},
+        .hiddenPair = {4, 1},
+        .pollText = "A:20% B:25% C:20% D:35%",
+        .tabOrder = {Command1, Command2, Command3, Command4, Command5, Command6, Command7, Option4, Option3,
+                     Option2, Option1},
+        .layout = {
+            {Label6,   {    0,     0,   975,   255}},
+            {Label7,   { 1320,     0,  1095,   255}},
+            {Label1,   { 1440,   360,  4335,   495}},
+            {Label2,   {  600,  1200,  6855,   375}},
+            {Option1,  {  840,  2040,  1815,   375}},
+            {Option2,  {  840,  2880,  1575,   375}},
+            {Option3,  { 3720,  1920,  2175,   495}},
+            {Option4,  { 3720,  2880,  2055,   495}},
+            {Command1, { 2400,  3480,  1575,   495}},
+            {Command2, {  480,  4080,  1335,   615}},
+            {Command3, { 2400,  4080,  1575,   615}},
+            {Command4, { 4440,  4080,  1335,   615}},
+            {Command5, { 1320,  4920,  1335,   495}},
+            {Command6, { 3840,  4920,  1335,   615}},
+            {Command7, { 6000,  4920,  1095,   495}},
+            {Label4,   {  360,  5760,   855,   255}},
+            {Label5,   { 1320,  5760,  1095,   375}},
+            {Label3,   { 6120,  6000,   975,   255}},
+            {Label8,   { 1320,  6480,   495,   255}},
+            {Label9,   { 2160,  6480,  1695,   255}},
+            {Label10,  { 4320,  6480,   495,   255}},
+            {Label11,  { 5040,  6480,  1455,   255}},
+        },
+    },
+    {
+        .screen = ScreenId::Form4,
+        .questionText = "4. What does the Grey Tallyman steal from people?",
+        .optionTexts = {"Shadows", "Names", "Dreams", "Hours"},
+        .designScore = "30",
+        .answerTests = {{{1, W1}, {2, W3}, {3, W2}, {4, Right}}},
+        .hiddenPair = {2, 3},
+        .pollText = "A:23% B:31% C:30% D: 16%",
+        .tabOrder = {Option1, Option2, Option3, Option4, Command7, Command6, Command5, Command4, Command3,
+                     Command2, Command1},
+        .layout = {
+            {Label6,   {    0,     0,   975,   255}},
+            {Label7,   { 1320,     0,  1095,   255}},
+            {Label1,   { 1440,   360,  4335,   495}},
+            {Label2,   {  600,  1200,  8415,   375}},
+            {Option1,  {  840,  2040,  1815,   375}},
+            {Option2,  {  840,  2880,  1575,   375}},
+            {Option3,  { 3720,  1920,  2175,   495}},
+            {Option4,  { 3720,  2880,  2055,   495}},
+            {Command1, { 2400,  3480,  1575,   495}},
+            {Command2, {  480,  4080,  1335,   615}},
+            {Command3, { 2400,  4080,  1575,   615}},
+            {Command4, { 4440,  4080,  1335,   615}},
+            {Command5, { 1320,  4920,  1335,   495}},
+            {Command6, { 3840,  4920,  1335,   615}},
+            {Command7, { 6000,  4920,  1095,   495}},
+            {Label4,   {  360,  5760,   855,   255}},
+            {Label5,   { 1320,  5760,  1095,   375}},
+            {Label3,   { 6120,  6000,   975,   255}},
+            {Label8,   { 1320,  6480,   495,   255}},
+            {Label9,   { 2160,  6480,  1695,   255}},
+            {Label10,  { 4320,  6480,   495,   255}},
+            {Label11,  { 4920,  6480,  1695,   255}},
+        },
+    },
+    {
+        .screen = ScreenId::Form5,
+        .questionText = "5. Who flies the airship Dandelion in the Tamblewick books?",
+        .optionTexts = {"Orrin", "Maudie", "The Tallyman", "Tinder"},
+        .designScore = "40",
+        .answerTests = {{{1, W1}, {2, Right}, {3, W2}, {4, W3}}},
+        .hiddenPair = {1, 3},
+        .pollText = "A: 25% B:25% C:25% D:25%",
+        .tabOrder = {Option1, Option2, Option3, Option4, Command7, Command6, Command5, Command4, Command3,
+                     Command2, Command1},
+        .layout = {
+            {Label6,   {    0,     0,   975,   255}},
+            {Label7,   { 1320,     0,  1095,   255}},
+            {Label1,   { 1440,   360,  4335,   495}},
+            {Label2,   {  600,  1200, 10455,   375}},
+            {Option1,  {  840,  2040,  1815,   375}},
+            {Option2,  {  840,  2880,  2175,   375}},
+            {Option3,  { 3720,  1920,  2655,   495}},
+            {Option4,  { 3720,  2880,  2055,   495}},
+            {Command1, { 2400,  3480,  1575,   495}},
+            {Command2, {  480,  4080,  1335,   615}},
+            {Command3, { 2400,  4080,  1575,   615}},
+            {Command4, { 4440,  4080,  1335,   615}},
+            {Command5, { 1320,  4920,  1335,   495}},
+            {Command6, { 3840,  4920,  1335,   615}},
+            {Command7, { 6000,  4920,  1095,   495}},
+            {Label4,   {  360,  5760,   855,   255}},
+            {Label5,   { 1320,  5760,  1095,   375}},
+            {Label3,   { 6120,  6000,   975,   255}},
+            {Label8,   { 1680,  6480,   495,   255}},
+            {Label9,   { 2520,  6480,  1695,   255}},
+            {Label10,  { 4680,  6480,   495,   255}},
+            {Label11,  { 5280,  6480,  1575,   255}},
+        },
+    },
+    {
+        .screen = ScreenId::Form6,
+        .questionText = "6. What must shine on the Moonwound Key before it can be wound?",
+        .optionTexts = {"Moonlight", "Lantern light", "Candlelight", "Sunrise"},
+        .designScore = "50",
+        .answerTests = {{{1, Right}, {2, W1}, {3, W2}, {4, W3}}},
+        .hiddenPair = {4, 3},
+        .pollText = "A:20% B:25% C:20% D:35%",
+        .tabOrder = {Option1, Option2, Option3, Option4, Command7, Command6, Command5, Command4, Command3,
+                     Command2, Command1},
+        .layout = {
+            {Label6,   {    0,     0,   975,   255}},
+            {Label7,   { 1320,     0,  1095,   255}},
+            {Label1,   { 1440,   360,  4335,   495}},
+            {Label2,   {  600,  1200, 10095,   375}},
+            {Option1,  {  600,  1800,  4575,   615}},
+            {Option2,  {  600,  2760,  4335,   495}},
+            {Option3,  { 5520,  1800,  3255,   495}},
+            {Option4,  { 5640,  2760,  2895,   495}},
+            {Command1, { 2400,  3480,  1575,   495}},
+            {Command2, {  480,  4080,  1335,   615}},
+            {Command3, { 2400,  4080,  1575,   615}},
+            {Command4, { 4440,  4080,  1335,   615}},
+            {Command5, { 1320,  4920,  1335,   495}},
+            {Command6, { 3840,  4920,  1335,   615}},
+            {Command7, { 6000,  4920,  1095,   495}},
+            {Label4,   {  360,  5760,   855,   255}},
+            {Label5,   { 1320,  5760,  1095,   375}},
+            {Label3,   { 6120,  6000,   975,   255}},
+            {Label8,   { 1560,  6480,   495,   255}},
+            {Label9,   { 2400,  6480,  1695,   255}},
+            {Label10,  { 4560,  6480,   495,   255}},
+            {Label11,  { 5160,  6480,  1455,   255}},
+        },
+    },
+    {
+        .screen = ScreenId::Form7,
+        .questionText = "7. What sound do the leaves of the Glass Orchard make in the wind?",
+        .optionTexts = {"They hum", "They whistle", "They chime", "They crackle"},
+        .designScore = "60",
+        .answerTests = {{{1, W2}, {2, W1}, {3, Right}, {4, W3}}},
+        .hiddenPair = {4, 2},
+        .pollText = "A:23% B:31% C:30% D: 16%",
+        .tabOrder = {Option1, Option2, Option3, Option4, Command7, Command6, Command5, Command4, Command3,
+                     Command2, Command1},
+        .layout = {
+            {Label6,   {    0,     0,   975,   255}},
+            {Label7,   { 1320,     0,  1095,   255}},
+            {Label1,   { 1440,   360,  4335,   495}},
+            {Label2,   {  600,  1200, 10095,   375}},
+            {Option1,  {  600,  1800,  4575,   615}},
+            {Option2,  {  600,  2760,  4335,   495}},
+            {Option3,  { 5520,  1800,  3255,   495}},
+            {Option4,  { 5640,  2760,  2895,   495}},
+            {Command1, { 2400,  3480,  1575,   495}},
+            {Command2, {  480,  4080,  1335,   615}},
+            {Command3, { 2400,  4080,  1575,   615}},
+            {Command4, { 4440,  4080,  1335,   615}},
+            {Command5, { 1320,  4920,  1335,   495}},
+            {Command6, { 3840,  4920,  1335,   615}},
+            {Command7, { 6000,  4920,  1095,   495}},
+            {Label4,   {  360,  5760,   855,   255}},
+            {Label5,   { 1320,  5760,  1095,   375}},
+            {Label3,   { 6120,  6000,   975,   255}},
+            {Label8,   { 1560,  6480,   495,   255}},
+            {Label9,   { 2400,  6480,  1695,   255}},
+            {Label10,  { 4560,  6480,   495,   255}},
+            {Label11,  { 5160,  6480,  1575,   255}},
+        },
+    },
+    {
+        .screen = ScreenId::Form8,
+        .questionText = "8. What is the name of the old clockmaker who teaches Pell?",
+        .optionTexts = {"Master Quill", "Master Orrin Vell", "Master Seldon", "Master Tally"},
+        .designScore = "70",
+        .answerTests = {{{1, W2}, {2, Right}, {3, W1}, {4, W3}}},
+        .hiddenPair = {4, 1},
+        .pollText = "A: 25% B:25% C:25% D:25%",
+        .tabOrder = {Option1, Option2, Option3, Option4, Command7, Command6, Command5, Command4, Command3,
+                     Command2, Command1},
+        .layout = {
+            {Label6,   {    0,     0,   975,   255}},
+            {Label7,   { 1320,     0,  1095,   255}},
+            {Label1,   { 1440,   360,  4335,   495}},
+            {Label2,   {  600,  1200, 10095,   375}},
+            {Option1,  {  600,  1800,  4575,   615}},
+            {Option2,  {  600,  2760,  4335,   495}},
+            {Option3,  { 5520,  1800,  3255,   495}},
+            {Option4,  { 5640,  2760,  2895,   495}},
+            {Command1, { 2400,  3480,  1575,   495}},
+            {Command2, {  480,  4080,  1335,   615}},
+            {Command3, { 2400,  4080,  1575,   615}},
+            {Command4, { 4440,  4080,  1335,   615}},
+            {Command5, { 1320,  4920,  1335,   495}},
+            {Command6, { 3840,  4920,  1335,   615}},
+            {Command7, { 6000,  4920,  1095,   495}},
+            {Label4,   {  360,  5760,   855,   255}},
+            {Label5,   { 1320,  5760,  1095,   375}},
+            {Label3,   { 6120,  6000,   975,   255}},
+            {Label8,   { 1080,  6480,   495,   255}},
+            {Label9,   { 1920,  6480,  1695,   255}},
+            {Label10,  { 4080,  6480,   495,   255}},
+            {Label11,  { 4800,  6480,  1575,   255}},
+        },
+    },
+    {
+        .screen = ScreenId::Form9,
+        .questionText = "9. Where does the Grey Tallyman keep the hours he has stolen?",
+        .optionTexts = {"In a locked chest", "In the Clocktower bell", "Under the marsh", "In glass jars"},
+        .designScore = "80",
+        .answerTests = {{{1, W2}, {2, W3}, {3, W1}, {4, Right}}},
+        .hiddenPair = {2, 1},
+        .pollText = "A:20% B:25% C:20% D:35%",
+        .tabOrder = {Option2, Option3, Option4, Command7, Command5, Command4, Command3, Command2, Command1,
+                     Option1},
+        .layout = {
+            {Label6,   {    0,     0,   975,   255}},
+            {Label7,   { 1320,     0,  1095,   255}},
+            {Label1,   { 1440,   360,  4335,   495}},
+            {Label2,   {  600,  1200, 10095,   375}},
+            {Option1,  {  600,  1800,  4575,   615}},
+            {Option2,  {  600,  2760,  4335,   495}},
+            {Option3,  { 5520,  1800,  3255,   495}},
+            {Option4,  { 5520,  2760,  2895,   495}},
+            {Command1, { 2400,  3480,  1575,   495}},
+            {Command2, {  480,  4080,  1335,   615}},
+            {Command3, { 2400,  4080,  1575,   615}},
+            {Command4, { 4440,  4080,  1335,   615}},
+            {Command5, { 1320,  4920,  1335,   495}},
+            {Command7, { 6000,  4920,  1095,   495}},
+            {Label4,   {  360,  5760,   855,   255}},
+            {Label5,   { 1320,  5760,  1095,   375}},
+            {Label3,   { 6120,  6000,   975,   255}},
+            {Label8,   { 1320,  6480,   495,   255}},
+            {Label9,   { 2160,  6480,  1695,   255}},
+            {Label10,  { 4200,  6480,   495,   255}},
+            {Label11,  { 4920,  6480,  1335,   255}},
+        },
+    },
+    {
+        .screen = ScreenId::Form10,
+        .questionText = "10. Which Tamblewick book is the first of the series?",
+        .optionTexts = {"The Moonwound Key", "The Hour Thief", "The Glass Orchard", "The Floating Market"},
+        .designScore = "90",
+        .answerTests = {{{1, Right}, {2, W3}, {3, W1}, {4, W2}}},
+        .hiddenPair = {3, 4},
+        .pollText = "A:23% B:31% C:30% D: 16%",
+        .tabOrder = {Option2, Option3, Option4, Command7, Command5, Command4, Command3, Command2, Command1,
+                     Option1},
+        .layout = {
+            {Label6,   {    0,   120,   975,   255}},
+            {Label7,   { 1080,   120,  1095,   255}},
+            {Label1,   { 1440,   360,  4335,   495}},
+            {Label2,   {  600,  1200, 10095,   375}},
+            {Option1,  {  600,  1800,  4575,   615}},
+            {Option2,  {  600,  2760,  4335,   495}},
+            {Option3,  { 5520,  1800,  3255,   495}},
+            {Option4,  { 5520,  2760,  2895,   495}},
+            {Command1, { 2400,  3480,  1575,   495}},
+            {Command2, {  480,  4080,  1335,   615}},
+            {Command3, { 2400,  4080,  1575,   615}},
+            {Command4, { 4440,  4080,  1335,   615}},
+            {Command5, { 1320,  4920,  1335,   495}},
+            {Command7, { 6000,  4920,  1095,   495}},
+            {Label4,   {  360,  5760,   855,   255}},
+            {Label5,   { 1320,  5760,  1095,   375}},
+            {Label3,   { 6120,  6000,   975,   255}},
+            {Label8,   {  720,  6480,   495,   255}},
+            {Label9,   { 1440,  6480,  1695,   255}},
+            {Label10,  { 3600,  6480,   495,   255}},
+            {Label11,  { 4200,  6480,  1455,   255}},
+        },
+    },
+    {
+        .screen = ScreenId::Form17,
+        .questionText = "11. Which marsh hides the stilt houses where fireflies gather?",
+        .optionTexts = {"Glasswater Marsh", "Seldon Fen", "Moonmere Bog", "Tallyman's Mire"},
+        .designScore = "100",
+        .answerTests = {{{1, Right}, {2, W3}, {3, W1}, {4, W2}}},
+        .hiddenPair = {3, 4},
+        .pollText = "A:23% B:31% C:30% D: 16%",
+        .tabOrder = {Option1, Command1, Command2, Command3, Command4, Command5, Command7, Option4, Option3,
+                     Option2},
+        .layout = {
+            {Label6,   {    0,     0,   975,   255}},
+            {Label7,   { 1080,     0,  1095,   255}},
+            {Label1,   { 1440,   240,  4335,   495}},
+            {Label2,   {  600,  1080, 10095,   375}},
+            {Option1,  {  600,  1680,  4575,   615}},
+            {Option2,  {  600,  2640,  4335,   495}},
+            {Option3,  { 5520,  1680,  3255,   495}},
+            {Option4,  { 5520,  2640,  2895,   495}},
+            {Command1, { 2400,  3360,  1575,   495}},
+            {Command2, {  480,  3960,  1335,   615}},
+            {Command3, { 2400,  3960,  1575,   615}},
+            {Command4, { 4440,  3960,  1335,   615}},
+            {Command5, { 1320,  4800,  1335,   495}},
+            {Command7, { 6000,  4800,  1095,   495}},
+            {Label4,   {  360,  5640,   855,   255}},
+            {Label5,   { 1320,  5640,  1095,   375}},
+            {Label3,   { 6120,  5880,   975,   255}},
+            {Label8,   {  720,  6360,   495,   255}},
+            {Label9,   { 1440,  6360,  1695,   255}},
+            {Label10,  { 3600,  6360,   495,   255}},
+            {Label11,  { 4200,  6360,  1455,   255}},
+        },
+    },
+    {
+        .screen = ScreenId::Form18,
+        .questionText = "12. What colour are the glass eyes of Tinder the clockwork fox?",
+        .optionTexts = {"Green", "Blue", "Silver", "Amber"},
+        .designScore = "110",
+        .answerTests = {{{4, Right}, {2, W3}, {3, W1}, {1, W2}}},
+        .hiddenPair = {3, 2},
+        .pollText = "A:23% B:31% C:30% D: 16%",
+        .tabOrder = {Option2, Option3, Option4, Command7, Command5, Command4, Command3, Command2, Command1,
+                     Option1},
+        .layout = {
+            {Label6,   {    0,     0,   975,   255}},
+            {Label7,   { 1080,     0,  1095,   255}},
+            {Label1,   { 1440,   240,  4335,   495}},
+            {Label2,   {  600,  1080, 10095,   375}},
+            {Option1,  {  600,  1680,  4575,   615}},
+            {Option2,  {  600,  2640,  4335,   495}},
+            {Option3,  { 5520,  1680,  3255,   495}},
+            {Option4,  { 5520,  2640,  2895,   495}},
+            {Command1, { 2400,  3360,  1575,   495}},
+            {Command2, {  480,  3960,  1335,   615}},
+            {Command3, { 2400,  3960,  1575,   615}},
+            {Command4, { 4440,  3960,  1335,   615}},
+            {Command5, { 1320,  4800,  1335,   495}},
+            {Command7, { 6000,  4800,  1095,   495}},
+            {Label4,   {  360,  5640,   855,   255}},
+            {Label5,   { 1320,  5640,  1095,   375}},
+            {Label3,   { 6120,  5880,   975,   255}},
+            {Label8,   {  720,  6360,   495,   255}},
+            {Label9,   { 1440,  6360,  1695,   255}},
+            {Label10,  { 3600,  6360,   495,   255}},
+            {Label11,  { 4200,  6360,  1455,   255}},
+        },
+    },
 }};
 
 } // namespace
@@ -230,19 +436,6 @@ const std::array<QuestionRow, QuestionCount> &questionBank()
 
 const QuestionRow *questionRow(ScreenId screen)
 {
-    for (const QuestionRow &row : bank) {
-        if (row.screen == screen)
-            return &row;
-    }
-    return nullptr;
-}
-
-const char *pollText(int number)
-{
-    static constexpr std::array<const char *, 3> texts = {
-        "A:23% B:31% C:30% D: 16%",
-        "A: 25% B:25% C:25% D:25%",
-        "A:20% B:25% C:20% D:35%",
-    };
-    return texts.at(number - 1);
+    const auto found = std::ranges::find(bank, screen, &QuestionRow::screen);
+    return found == bank.end() ? nullptr : &*found;
 }

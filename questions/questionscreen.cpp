@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace {
 
 enum class FontKind { Default, Bold12, Bold24 };
@@ -68,6 +70,13 @@ Farewell farewellFor(Outcome outcome)
     return {"", BoxStyle::Ok};
 }
 
+// Where the layout puts a control, or nullptr for a control the screen lacks.
+const Place *placeIn(const Layout &layout, Control control)
+{
+    const auto found = std::ranges::find(layout, control, &Place::control);
+    return found == layout.end() ? nullptr : found;
+}
+
 const QuestionRow &bankRow(ScreenId screen)
 {
     const QuestionRow *row = questionRow(screen);
@@ -97,9 +106,12 @@ QuestionScreen::QuestionScreen(const ScreenRow &row, ScreenHost &host, Services 
 
 void QuestionScreen::buildControls()
 {
+    // Made in the order of the designs, whatever order the layout lists them in.
     for (const ControlDesign &design : controlDesigns) {
+        const Place *place = placeIn(m_question.layout, design.control);
+        if (!place)
+            continue;
         const int at = index(design.control);
-        const Twips place = m_question.layout.at(at);
         QWidget *widget = nullptr;
         if (at < firstOption) {
             auto *label = new QLabel(QString::fromUtf8(design.caption ? design.caption : ""), this);
@@ -113,24 +125,21 @@ void QuestionScreen::buildControls()
             m_options.at(number - 1) = option;
             widget = option;
         } else {
-            if (design.control == Control::Command6 && !m_question.hasCredits)
-                continue;
             auto *button = new CommandButton(QString::fromUtf8(design.caption), this);
             m_commands.at(at - firstCommand) = button;
             widget = button;
         }
         widget->setObjectName(QString::fromLatin1(design.name));
         applyFont(widget, design.font);
-        widget->setGeometry(twipsRect(place.left, place.top, place.width, place.height));
+        const Twips &twips = place->twips;
+        widget->setGeometry(twipsRect(twips.left, twips.top, twips.width, twips.height));
     }
     label(Control::Label2)->setText(QString::fromUtf8(m_question.questionText));
     label(Control::Label5)->setText(QString::fromUtf8(m_question.designScore));
 
     QWidget *previous = nullptr;
-    for (const std::optional<Control> &control : m_question.tabOrder) {
-        if (!control)
-            break;
-        QWidget *widget = findChild<QWidget *>(QString::fromLatin1(controlDesigns.at(index(*control)).name),
+    for (Control control : m_question.tabOrder) {
+        QWidget *widget = findChild<QWidget *>(QString::fromLatin1(controlDesigns.at(index(control)).name),
                                                Qt::FindDirectChildrenOnly);
         if (previous)
             setTabOrder(previous, widget);
@@ -256,7 +265,7 @@ void QuestionScreen::onAudienceClicked()
 {
     if (services().messageBox(QStringLiteral("Do you want to use audience poll?"), BoxStyle::YesNo) != BoxButton::Yes)
         return;
-    services().messageBox(QString::fromUtf8(pollText(m_question.pollText)), BoxStyle::Ok);
+    services().messageBox(QString::fromUtf8(m_question.pollText), BoxStyle::Ok);
     aidButton(Aid::AudiencePoll)->setVisible(false);
 }
 

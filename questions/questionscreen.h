@@ -52,6 +52,6 @@ private:
     const QuestionRow &m_question;
     std::array<QLabel *, 11> m_labels{};
     std::array<QRadioButton *, 4> m_options{};
-    // Command1 to Command7; Command6 stays null on screens without credits.
+    // Command1 to Command7; Command6 stays null on screens whose layout lacks it.
     std::array<QPushButton *, 7> m_commands{};
 };

@@ -126,11 +126,17 @@ QString readable(const QString &text)
     return text.size() > 40 ? shown + QStringLiteral("... (%1 characters)").arg(text.size()) : shown;
 }
 
+// A question's number is its place in the bank.
+int numberOf(const QuestionRow &row)
+{
+    return int(&row - questionBank().data()) + 1;
+}
+
 // A question's place in the run: 1 to 12, 13 for the congratulations, else 0.
 int questionNumber(ScreenId id)
 {
     if (const QuestionRow *row = questionRow(id))
-        return row->question;
+        return numberOf(*row);
     return id == ScreenId::Form11 ? QuestionCount + 1 : 0;
 }
 
@@ -499,12 +505,12 @@ private:
             }
             if (m_aidTakenOn.at(aid)) {
                 breakRule(QStringLiteral("aid \"%1\" taken on question %2 and again on question %3")
-                              .arg(question).arg(*m_aidTakenOn.at(aid)).arg(screen->row->question));
+                              .arg(question).arg(*m_aidTakenOn.at(aid)).arg(numberOf(*screen->row)));
                 return;
             }
-            m_aidTakenOn.at(aid) = screen->row->question;
+            m_aidTakenOn.at(aid) = numberOf(*screen->row);
             if (aid == AudiencePoll)
-                m_expectedFollowUp = QString::fromUtf8(pollText(screen->row->pollText));
+                m_expectedFollowUp = QString::fromUtf8(screen->row->pollText);
             else if (aid == PhoneAFriend)
                 m_expectedFollowUp = QStringLiteral("Not available in this version..");
         }
@@ -549,7 +555,7 @@ private:
         const int selected = selectedOption(*screen);
         if (outcomeOf(*screen->row, selected) != Outcome::Right)
             breakRule(QStringLiteral("\"Great Answer!\" on question %1 with option %2 selected")
-                          .arg(screen->row->question).arg(selected));
+                          .arg(numberOf(*screen->row)).arg(selected));
     }
 
     void onFarewell(const QString &text, const WatchedScreen *screen)
@@ -563,7 +569,7 @@ private:
         const std::optional<Outcome> outcome = outcomeOf(*screen->row, selected);
         if (!outcome || *outcome == Outcome::Right || farewellFor(*outcome) != text)
             breakRule(QStringLiteral("farewell \"%1\" on question %2 with option %3 selected")
-                          .arg(text).arg(screen->row->question).arg(selected));
+                          .arg(text).arg(numberOf(*screen->row)).arg(selected));
     }
 
     void onScreenOpened(Screen *screen)
@@ -688,7 +694,7 @@ private:
         if (!screen.scoreLabel) {
             breakRule(QStringLiteral("%1 lost its score label").arg(name));
         } else {
-            const int score = 10 * (row.question - 1) + 10 * screen.greatAnswers;
+            const int score = 10 * (numberOf(row) - 1) + 10 * screen.greatAnswers;
             if (screen.scoreLabel->text() != QString::number(score))
                 breakRule(QStringLiteral("%1 shows score \"%2\" after %3 right answers, not %4")
                               .arg(name, screen.scoreLabel->text()).arg(screen.greatAnswers).arg(score));
@@ -701,7 +707,7 @@ private:
             }
             // Taken on a question, an aid is gone from that question on; never taken, it shows everywhere.
             const std::optional<int> takenOn = m_aidTakenOn.at(aid);
-            const bool gone = takenOn && row.question >= *takenOn;
+            const bool gone = takenOn && numberOf(row) >= *takenOn;
             if (button->isHidden() != gone)
                 breakRule(QStringLiteral("%1.%2 is %3 with the aid %4")
                               .arg(name, QLatin1String(aids.at(aid).button),
@@ -709,7 +715,7 @@ private:
                                    takenOn ? QStringLiteral("taken on question %1").arg(*takenOn)
                                            : QStringLiteral("never taken")));
         }
-        if (m_aidTakenOn.at(FiftyFifty) == row.question) {
+        if (m_aidTakenOn.at(FiftyFifty) == numberOf(row)) {
             for (int number : row.hiddenPair) {
                 const QRadioButton *option = screen.options.at(number - 1);
                 if (option && !option->isHidden())
