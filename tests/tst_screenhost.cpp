@@ -15,6 +15,8 @@ struct LoadLog {
     QMap<ScreenId, int> loads;
     bool screenVisibleDuringLoad = false;
     bool frameVisibleDuringLoad = false;
+    bool screenInFrameDuringLoad = false;
+    QString frameTitleDuringLoad;
 };
 
 class RecordingScreen : public Screen
@@ -32,6 +34,10 @@ protected:
         ++m_log.loads[id()];
         m_log.screenVisibleDuringLoad |= isVisible();
         m_log.frameVisibleDuringLoad |= m_log.frame->isVisible();
+        m_log.screenInFrameDuringLoad |= m_log.frame->isAncestorOf(this);
+        m_log.frameTitleDuringLoad = m_log.frame->windowTitle();
+        // Whatever the window system does while a box in Load is open.
+        QCoreApplication::processEvents();
     }
 
 private:
@@ -76,6 +82,9 @@ private slots:
         m_log.screenVisibleDuringLoad = false;
         m_frame->screens().open(ScreenId::Form1);
         QVERIFY(!m_log.screenVisibleDuringLoad);
+        // Nothing of it is in the frame yet: no window of the area, no title.
+        QVERIFY(!m_log.screenInFrameDuringLoad);
+        QCOMPARE(m_log.frameTitleDuringLoad, QStringLiteral("Tamblewick Quiz 2002 - ver1.00 - [Form16 caption]"));
         Screen *form1 = m_frame->screens().find(ScreenId::Form1);
         QVERIFY(form1 && form1->isVisible());
         QVERIFY(form1->parentWidget()->isMaximized());
