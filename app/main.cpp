@@ -23,6 +23,7 @@ int main(int argc, char *argv[])
 
     QtServices services;
     MDIForm1 frame(services, createScreen);
+    services.setDialogOwner(&frame);
     frame.load();
     return app.exec();
 }
