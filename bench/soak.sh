@@ -34,7 +34,7 @@ for prize in 1 2 3; do
 done
 e2e_wait_screen "$QUIZ_FRAME" Form15 5
 # Move the pointer off the screens so that nothing hovers during the soak.
-xdotool mousemove 1279 1023
+xdotool mousemove 1023 767
 e2e_log "end screen in front, soaking for $seconds s"
 
 ticks_per_second=$(getconf CLK_TCK)
