@@ -30,7 +30,7 @@ e2e_wait_screen "$QUIZ_FRAME" Form11 5
 e2e_key "$QUIZ_FRAME" space
 for prize in 1 2 3; do
     e2e_wait_screen "$QUIZ_FRAME" "Form$((11 + prize))" 5
-    e2e_click_twips "$QUIZ_FRAME" 0 0 1500 1500 2
+    quiz_double_click_prize
 done
 e2e_wait_screen "$QUIZ_FRAME" Form15 5
 # Move the pointer off the screens so that nothing hovers during the soak.

@@ -66,7 +66,7 @@ e2e_click_twips "$QUIZ_FRAME" 2400 6240 3015 615 2
 expect_front Form12 1
 e2e_screenshot hastyplayer-02-first-prize
 for prize in 1 2; do
-    e2e_click_twips "$QUIZ_FRAME" 0 0 1500 1500 2
+    quiz_double_click_prize
     expect_front "Form$((12 + prize))" 0.5
 done
 e2e_log "a double-click on Go to the Prizes showed the first prize"
