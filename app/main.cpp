@@ -1,3 +1,4 @@
+#include "app/displayguard.h"
 #include "app/imageformats.h"
 #include "app/mdiform.h"
 #include "app/programinfo.h"
@@ -11,7 +12,9 @@
 
 int main(int argc, char *argv[])
 {
+    DisplayGuard displayGuard;
     QApplication app(argc, argv);
+    displayGuard.release();
     QApplication::setApplicationName(programTitle());
     QApplication::setWindowIcon(QIcon(programIconPath()));
 
