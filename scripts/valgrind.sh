@@ -18,7 +18,7 @@ logs=build/valgrind
 rm -rf "$logs"
 mkdir -p "$logs"
 memcheck=(valgrind --tool=memcheck --error-exitcode=1 --errors-for-leak-kinds=definite --leak-check=full
-          --num-callers=30)
+          --suppressions="$PWD/tests/valgrind.supp" --num-callers=30)
 
 # run_test JSON: one test as ctest lists it, run in its working directory
 # with its environment; the report goes to its log.
