@@ -17,17 +17,24 @@ e2e_init "$2"
 # this many pixels or more (measured with its buttons and window icon).
 title_bar_width=320
 
-# expect_owned_by_frame BOX FRAME CENTRE_X CENTRE_Y: BOX is the frame's and
-# centred on the given point.
+# expect_owned_by_frame BOX FRAME CENTRE_X CENTRE_Y: BOX is the frame's and,
+# once the window manager has placed it, centred on the given point.
 expect_owned_by_frame() {
-    local left top width height x y
+    local left top width height x y deadline
     [ "$(e2e_transient_for "$1")" = "$2" ] || e2e_fail "box $1 is transient for '$(e2e_transient_for "$1")', not the frame $2"
     xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || e2e_fail "box $1 is not modal"
-    IFS=, read -r left top width height <<<"$(e2e_window_place "$1")"
+    deadline=$(($(e2e_now_ms) + 3000))
+    while :; do
+        IFS=, read -r left top width height <<<"$(e2e_window_place "$1")"
+        read -r x y <<<"$(e2e_centre "$left,$top,$width,$height")"
+        [ $((x - $3)) -ge -2 ] && [ $((x - $3)) -le 2 ] && [ $((y - $4)) -ge -2 ] && [ $((y - $4)) -le 2 ] && break
+        if [ "$(e2e_now_ms)" -ge "$deadline" ]; then
+            e2e_screenshot "boxes-off-centre-$1"
+            e2e_fail "box $1 is centred on $x,$y, not on $3,$4"
+        fi
+        sleep "$E2E_POLL"
+    done
     [ "$width" -ge "$title_bar_width" ] || e2e_fail "box $1 is $width pixels wide, too narrow for its title"
-    read -r x y <<<"$(e2e_centre "$left,$top,$width,$height")"
-    [ $((x - $3)) -ge -2 ] && [ $((x - $3)) -le 2 ] && [ $((y - $4)) -ge -2 ] && [ $((y - $4)) -le 2 ] ||
-        e2e_fail "box $1 is centred on $x,$y, not on $3,$4"
 }
 
 # double_click_over READER ID BUTTON PLACE: moves the box or prompt ID, as a
