@@ -1,4 +1,5 @@
 #include "app/displayguard.h"
+#include "app/heaptuning.h"
 #include "app/imageformats.h"
 #include "app/mdiform.h"
 #include "app/programinfo.h"
@@ -24,6 +25,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    keepLargeBlocksOutOfTheHeap();
     QtServices services;
     MDIForm1 frame(services, createScreen);
     services.setDialogOwner(&frame);
