@@ -795,18 +795,38 @@ private:
     GameResult m_result;
 };
 
-quint64 baseSeed()
+// ctest runs the games in equal parts side by side: TAMBLEWICK_RANDOM_PART=K/N
+// plays the K-th of N parts of the whole run. A seed or a game count set in
+// the environment holds for every part as it is.
+struct RunPart {
+    int index = 0; // from 0
+    int count = 1;
+};
+
+RunPart runPart()
 {
-    bool ok = false;
-    const quint64 seed = qEnvironmentVariable("TAMBLEWICK_RANDOM_SEED").toULongLong(&ok);
-    return ok ? seed : DefaultBaseSeed;
+    const QStringList fields = qEnvironmentVariable("TAMBLEWICK_RANDOM_PART").split(QLatin1Char('/'));
+    bool numberOk = false;
+    bool countOk = false;
+    const int number = fields.value(0).toInt(&numberOk);
+    const int count = fields.value(1).toInt(&countOk);
+    if (fields.size() != 2 || !numberOk || !countOk || number < 1 || number > count)
+        return {};
+    return {number - 1, count};
 }
 
 int gameCount()
 {
     bool ok = false;
     const int games = qEnvironmentVariableIntValue("TAMBLEWICK_RANDOM_GAMES", &ok);
-    return ok && games > 0 ? games : DefaultGameCount;
+    return ok && games > 0 ? games : DefaultGameCount / runPart().count;
+}
+
+quint64 baseSeed()
+{
+    bool ok = false;
+    const quint64 seed = qEnvironmentVariable("TAMBLEWICK_RANDOM_SEED").toULongLong(&ok);
+    return ok ? seed : DefaultBaseSeed + quint64(runPart().index) * quint64(gameCount());
 }
 
 } // namespace
