@@ -8,11 +8,12 @@
 #                 Answer!" box until the X server reports the whole frame
 #                 drawn again with the next screen (bench/keytodamage presses
 #                 the key and reads the DAMAGE reports), against a program
-#                 that opens a new maximized child window with the controls
-#                 of a question screen at each step; openbox manages the
-#                 windows as a player would see them. A second row pools the
-#                 same changes as the programs time them themselves, from the
-#                 box's close until the new screen's paint pass is over.
+#                 that opens a new maximized child window with the same
+#                 controls as the game's next screen at each step; openbox
+#                 manages the windows as a player would see them. A second
+#                 row pools the same changes as the programs time them
+#                 themselves, from the box's close until the new screen's
+#                 paint pass is over.
 #   memory        peak resident memory with all eighteen screens open, and
 #                 resident memory at the end screen once the covered prize
 #                 screens have let their pictures go, against eighteen empty
@@ -205,9 +206,10 @@ awk -v runs="$runs" '
         print "Baselines, all Qt Widgets programs in bench/ built with the game:"
         print "  start-up, size: bench/minimal_box.cpp, which only shows the welcome box;"
         print "  screen change:  bench/minimal_screens.cpp, which closes a \"Great Answer!\" box"
-        print "                  and opens a new maximized child window with the eleven labels,"
-        print "                  four radio buttons and six push buttons of a question screen,"
-        print "                  twelve times a run (each step against the same question);"
+        print "                  and opens a new maximized child window with plain Qt labels,"
+        print "                  radio buttons and push buttons carrying the texts, fonts and"
+        print "                  places of the screen the game opens next (the next question,"
+        print "                  after question 12 the congratulations), twelve times a run;"
         print "  memory:         bench/minimal_eighteen.cpp, eighteen empty maximized child windows."
         print "The game side of the screen change and memory rows is bench/screenchange.cpp, the"
         print "real frame and screens on xcb with real \"Great Answer!\" boxes (other boxes and the"
