@@ -138,7 +138,6 @@ int main(int argc, char *argv[])
         if (services.praiseClosedAt < 0)
             fail("a right answer was not praised");
         std::printf("inprocess %d %lld\n", row->question, static_cast<long long>(painted - services.praiseClosedAt));
-        std::fflush(stdout);
         id = row->next;
     }
 
