@@ -2,6 +2,7 @@
 
 #include "app/design.h"
 #include "app/programinfo.h"
+#include "app/strayinputfilter.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -47,6 +48,7 @@ MDIForm1::MDIForm1(Services &services, ScreenGraph screens)
 
     connect(m_area, &QMdiArea::subWindowActivated, this, &MDIForm1::showActiveCaption);
     qApp->installEventFilter(this);
+    qApp->installEventFilter(new StrayInputFilter(this));
 }
 
 MDIForm1::~MDIForm1()

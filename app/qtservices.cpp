@@ -2,8 +2,12 @@
 
 #include "app/programinfo.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QScreen>
+#include <QStyle>
 #include <QInputDialog>
+#include <QLayout>
 #include <QLocale>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -25,11 +29,78 @@ QMessageBox::Icon iconFor(BoxStyle style)
     return QMessageBox::NoIcon;
 }
 
+// The width a window manager's title bar needs to show `title` whole. The
+// window manager's font is not ours to know, so the program's own font in
+// bold stands in for it, with room for an icon and three buttons, each a
+// little more than a line high, on either side: some title bars centre the
+// title between their buttons.
+int titleBarWidth(const QString &title)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int button = metrics.height() + 4;
+    return metrics.horizontalAdvance(title) + 2 * 4 * button;
+}
+
+// A dialog that belongs to the frame: transient for the frame's window and
+// modal to it, with a close button but no minimize or maximize button, wide
+// enough for its title, and centred on the frame, or on the screen that the
+// frame will fill when it has not shown yet.
+template <typename Dialog>
+class FrameDialog : public Dialog
+{
+public:
+    explicit FrameDialog(QWidget *owner)
+        : Dialog(owner)
+    {
+        this->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                             | Qt::WindowCloseButtonHint);
+        this->setWindowTitle(programTitle());
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        // A message box settles its size only here, before it is mapped.
+        Dialog::showEvent(event);
+        widenForTitle();
+        const QWidget *owner = this->parentWidget();
+        const QRect over = owner && owner->isVisible() ? owner->geometry()
+                                                       : (owner ? owner->screen() : this->screen())->availableGeometry();
+        this->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, this->size(), over));
+    }
+
+    bool event(QEvent *event) override
+    {
+        // A message box fits itself to its text again on every layout request.
+        const bool handled = Dialog::event(event);
+        if (event->type() == QEvent::LayoutRequest && this->isVisible())
+            widenForTitle();
+        return handled;
+    }
+
+private:
+    void widenForTitle()
+    {
+        const int wide = titleBarWidth(this->windowTitle());
+        if (this->width() >= wide && this->minimumSize() == this->maximumSize())
+            return;
+        // A fixed size also tells the window manager there is nothing to
+        // maximize; the dialog's own layout must not widen the bounds again.
+        if (QLayout *layout = this->layout())
+            layout->setSizeConstraint(QLayout::SetNoConstraint);
+        this->setFixedSize(qMax(this->width(), wide), this->height());
+    }
+};
+
 } // namespace
 
 BoxButton QtServices::messageBox(const QString &text, BoxStyle style)
 {
-    QMessageBox box(iconFor(style), programTitle(), text);
+    FrameDialog<QMessageBox> box(m_owner);
+    box.setIcon(iconFor(style));
+    box.setText(text);
     box.setTextFormat(Qt::PlainText);
     if (style == BoxStyle::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -44,8 +115,7 @@ BoxButton QtServices::messageBox(const QString &text, BoxStyle style)
 
 QString QtServices::namePrompt(const QString &prompt)
 {
-    QInputDialog dialog;
-    dialog.setWindowTitle(programTitle());
+    FrameDialog<QInputDialog> dialog(m_owner);
     dialog.setLabelText(prompt);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(QString());

@@ -34,14 +34,16 @@ void ScreenHost::open(ScreenId id)
     if (m_open.contains(id))
         return;
 
+    // Until its Load has finished the screen stands outside the frame, so
+    // nothing of it can be drawn, activated or named in the frame's title,
+    // whatever a box in Load lets the window system do meanwhile.
     const ScreenRow &design = row(id);
     Screen *screen = design.create(design, *this, m_services);
     m_open.insert(id, screen);
-    auto *window = new ScreenWindow(screen);
-    m_area->addSubWindow(window);
-
     screen->runLoad();
 
+    auto *window = new ScreenWindow(screen);
+    m_area->addSubWindow(window);
     window->showMaximized();
     m_area->setActiveSubWindow(window);
     // The screen names its first control as its focus proxy; activation

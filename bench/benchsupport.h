@@ -72,16 +72,18 @@ private:
     std::optional<qint64> m_paintedAt;
 };
 
-// The peak resident memory of this process so far, in KiB, or -1.
-inline long peakResidentKiB()
+// A memory figure of this process from /proc/self/status, in KiB, or -1:
+// "VmHWM" for the peak resident memory so far, "VmRSS" for the resident now.
+inline long statusKiB(const char *field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
         return -1;
+    const QByteArray key = QByteArray(field) + ':';
     // A /proc file has no size, so it is read whole rather than to its end.
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLong();
     }
     return -1;
 }

@@ -22,6 +22,7 @@ int main(int argc, char *argv[])
     area.showMaximized();
     if (!shown.wait(5000))
         return 1;
-    std::printf("vmhwm %ld\n", peakResidentKiB());
+    std::printf("vmhwm %ld\n", statusKiB("VmHWM"));
+    std::printf("vmrss %ld\n", statusKiB("VmRSS"));
     return 0;
 }

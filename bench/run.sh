@@ -4,12 +4,20 @@
 #   start-up      from process start until the welcome box is mapped, against
 #                 a program that shows only that box (no window manager, so
 #                 each map reaches the root window at once and xev reports it)
-#   screen change from the close of "Great Answer!" until the next screen has
-#                 painted, per question, against switching between two
-#                 maximized child windows with five labels each (openbox
-#                 maximizes the frames as a player would see them)
-#   memory        peak resident memory with all eighteen screens open, against
-#                 eighteen empty maximized child windows
+#   screen change per question, from the key that closes the real "Great
+#                 Answer!" box until the X server reports the whole frame
+#                 drawn again with the next screen (bench/keytodamage presses
+#                 the key and reads the DAMAGE reports), against a program
+#                 that opens a new maximized child window with the same
+#                 controls as the game's next screen at each step; openbox
+#                 manages the windows as a player would see them. A second
+#                 row pools the same changes as the programs time them
+#                 themselves, from the box's close until the new screen's
+#                 paint pass is over.
+#   memory        peak resident memory with all eighteen screens open, and
+#                 resident memory at the end screen once the covered prize
+#                 screens have let their pictures go, against eighteen empty
+#                 maximized child windows
 #   size          the Release executable, as built and stripped, against the
 #                 welcome-box program
 # Usage: bench/run.sh [RUNS]   (10 runs of each program by default)
@@ -18,9 +26,9 @@ cd "$(dirname "$0")/.."
 runs=${1:-10}
 
 source scripts/packages.sh
-scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${TOOL_PACKAGES[@]}"
 cmake --preset ci -B build-bench -DCMAKE_BUILD_TYPE=Release -DTAMBLEWICK_BUILD_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-bench --target tamblewick-quiz minimal-box minimal-switch minimal-eighteen screenchange >/dev/null
+cmake --build build-bench --target tamblewick-quiz minimal-box minimal-screens minimal-eighteen screenchange keytodamage >/dev/null
 game=build-bench/tamblewick-quiz
 bench=build-bench/bench
 box_title="Tamblewick Quiz 2002 - Ver1.00"
@@ -102,11 +110,31 @@ run_driver() {
     timeout 30 "$2" >"$E2E_TMP/driver.out" 2>"$E2E_TMP/driver.err" || e2e_fail "$2: $(cat "$E2E_TMP/driver.err")"
     sed "s/^/$1 /" "$E2E_TMP/driver.out" >>"$E2E_TMP/results"
 }
-run_driver warmup "$bench/screenchange"
-run_driver warmup "$bench/minimal-switch"
+# run_changes NAME PROGRAM FRAME-TITLE: one run of a program that shows twelve
+# "Great Answer!" boxes in a frame whose title starts with FRAME-TITLE, with
+# keytodamage closing each; its lines and the tool's are tagged with NAME.
+run_changes() {
+    local frame= deadline=$(($(e2e_now_ms) + 10000))
+    "$2" >"$E2E_TMP/driver.out" 2>"$E2E_TMP/driver.err" &
+    E2E_PID=$!
+    until frame=$(e2e_windows "$3" prefix | head -n 1) && [ -n "$frame" ]; do
+        e2e_alive "$E2E_PID" || e2e_fail "$2: $(cat "$E2E_TMP/driver.err")"
+        [ "$(e2e_now_ms)" -lt "$deadline" ] || e2e_fail "$2 showed no window titled '$3...' within 10 s"
+        sleep "$E2E_POLL"
+    done
+    timeout 60 "$bench/keytodamage" "$frame" "$box_title" 12 >"$E2E_TMP/changes.out" ||
+        e2e_fail "keytodamage on $2 failed"
+    e2e_wait_exit 30
+    [ "$E2E_STATUS" -eq 0 ] || e2e_fail "$2: $(cat "$E2E_TMP/driver.err")"
+    sed "s/^/$1 /" "$E2E_TMP/changes.out" "$E2E_TMP/driver.out" >>"$E2E_TMP/results"
+}
+game_frame="Tamblewick Quiz 2002 - ver1.00"
+minimal_frame="Minimal screens"
+run_changes warmup "$bench/screenchange" "$game_frame"
+run_changes warmup "$bench/minimal-screens" "$minimal_frame"
 for ((run = 1; run <= runs; run++)); do
-    run_driver game "$bench/screenchange"
-    run_driver minimal "$bench/minimal-switch"
+    run_changes game "$bench/screenchange" "$game_frame"
+    run_changes minimal "$bench/minimal-screens" "$minimal_frame"
     run_driver minimal "$bench/minimal-eighteen"
 done
 grep -q "^game screens 18$" "$E2E_TMP/results" || e2e_fail "the game did not open all eighteen screens"
@@ -144,9 +172,9 @@ awk -v runs="$runs" '
         printf "| %-34s | %-21s | %-21s | %6s | %-22s | %-4s |\n", measure, game, minimal, ratio, target, met
     }
     $1 == "startup" { startup[$2] = startup[$2] " " $3 }
-    $1 == "game" && $2 == "change" { change[$3] = change[$3] " " $4 }
-    $1 == "minimal" && $2 == "change" { switches = switches " " $4 }
-    $2 == "vmhwm" { memory[$1] = memory[$1] " " $3 }
+    $2 == "change" { change[$1, $3] = change[$1, $3] " " $4 }
+    $2 == "inprocess" { inprocess[$1] = inprocess[$1] " " $4 }
+    $2 == "vmhwm" || $2 == "vmrss" { memory[$1, $2] = memory[$1, $2] " " $3 }
     $1 == "size" || $1 == "stripped" { size[$1, $2] = $3 }
     END {
         row("measure", "game", "minimal", "ratio", "target", "met?")
@@ -154,15 +182,22 @@ awk -v runs="$runs" '
         g = median(startup["game"]) / 1000; m = median(startup["minimal"]) / 1000
         row("start-up to welcome box (median)", sprintf("%.1f ms", g), sprintf("%.1f ms", m),
             sprintf("%.2f", g / m), "ratio <= 1.20", g / m <= 1.20 ? "yes" : "NO")
-        m = median(switches) / 1000; mmax = maximum(switches) / 1000
         for (q = 1; q <= 12; q++) {
-            g = median(change[q]) / 1000; gmax = maximum(change[q]) / 1000
+            g = median(change["game", q]) / 1000; gmax = maximum(change["game", q]) / 1000
+            m = median(change["minimal", q]) / 1000; mmax = maximum(change["minimal", q]) / 1000
             row(sprintf("screen change after question %d", q), sprintf("%.2f (max %.2f) ms", g, gmax),
-                sprintf("%.2f (max %.2f) ms", m, mmax), sprintf("%.2f", g / m), "median < 16 ms", g < 16 ? "yes" : "NO")
+                sprintf("%.2f (max %.2f) ms", m, mmax), sprintf("%.2f", g / m), "ratio <= 1.20", g / m <= 1.20 ? "yes" : "NO")
         }
-        g = median(memory["game"]) / 1024; m = median(memory["minimal"]) / 1024
-        row("peak resident, 18 screens (median)", sprintf("%.1f MiB", g), sprintf("%.1f MiB", m),
-            sprintf("%.2f", g / m), "<= minimal + 10 MiB", g - m <= 10 ? "yes" : "NO")
+        g = median(inprocess["game"]) / 1000; gmax = maximum(inprocess["game"]) / 1000
+        m = median(inprocess["minimal"]) / 1000; mmax = maximum(inprocess["minimal"]) / 1000
+        row("  in process, all questions", sprintf("%.2f (max %.2f) ms", g, gmax),
+            sprintf("%.2f (max %.2f) ms", m, mmax), sprintf("%.2f", g / m), "-", "-")
+        g = median(memory["game", "vmhwm"]) / 1024; m = median(memory["minimal", "vmhwm"]) / 1024
+        row("peak resident, 18 screens (median)", sprintf("%.1f MiB (+%.1f)", g, g - m), sprintf("%.1f MiB", m),
+            sprintf("%.2f", g / m), "<= minimal + 7 MiB", g - m <= 7 ? "yes" : "NO")
+        g = median(memory["game", "vmrss"]) / 1024; m = median(memory["minimal", "vmrss"]) / 1024
+        row("resident at end screen (median)", sprintf("%.1f MiB (+%.1f)", g, g - m), sprintf("%.1f MiB", m),
+            sprintf("%.2f", g / m), "<= minimal + 4.5 MiB", g - m <= 4.5 ? "yes" : "NO")
         g = size["size", "game"] / 1024; m = size["size", "minimal"] / 1024
         row("executable, Release", sprintf("%.0f KiB", g), sprintf("%.0f KiB", m), sprintf("%.2f", g / m), "-", "-")
         g = size["stripped", "game"] / 1024; m = size["stripped", "minimal"] / 1024
@@ -170,9 +205,15 @@ awk -v runs="$runs" '
         printf "\n%d runs of each program; ratio = game / minimal (medians).\n", runs
         print "Baselines, all Qt Widgets programs in bench/ built with the game:"
         print "  start-up, size: bench/minimal_box.cpp, which only shows the welcome box;"
-        print "  screen change:  bench/minimal_switch.cpp, which switches between two maximized"
-        print "                  child windows with five labels each (12 switches a run, pooled);"
+        print "  screen change:  bench/minimal_screens.cpp, which closes a \"Great Answer!\" box"
+        print "                  and opens a new maximized child window with plain Qt labels,"
+        print "                  radio buttons and push buttons carrying the texts, fonts and"
+        print "                  places of the screen the game opens next (the next question,"
+        print "                  after question 12 the congratulations), twelve times a run;"
         print "  memory:         bench/minimal_eighteen.cpp, eighteen empty maximized child windows."
         print "The game side of the screen change and memory rows is bench/screenchange.cpp, the"
-        print "real frame and screens on xcb with scripted boxes; the clock is real."
+        print "real frame and screens on xcb with real \"Great Answer!\" boxes (other boxes and the"
+        print "name prompt scripted). Screen change rows run from the key that closes the box to"
+        print "the X server'"'"'s damage report that completes the frame (bench/keytodamage.cpp);"
+        print "the in-process row from the box'"'"'s close to the end of the new screen'"'"'s paint pass."
     }' "$E2E_TMP/results"

@@ -1,12 +1,17 @@
-// Plays one whole game on the real platform with every answer right and
-// times each screen change: from the moment the "Great Answer!" box would
-// close until the next screen has finished its first paint. Then it opens
-// the prizes and the end screen and reports the peak resident memory with
-// all eighteen screens open. Prints "change QUESTION MICROSECONDS" for each
-// question and "screens COUNT" and "vmhwm KIB" at the end.
+// Plays one whole game on the real platform with every answer right. Each
+// "Great Answer!" is a real message box, left for bench/keytodamage to close
+// as the player would; every other box and the name prompt are answered at
+// once. For each question it prints "inprocess QUESTION MICROSECONDS", from
+// the close of that box until the next screen has finished its first paint.
+// Then it opens the prizes and the end screen and prints "screens COUNT",
+// then "vmhwm KIB" and "vmrss KIB": the peak resident memory with all
+// eighteen screens open, and the resident memory at the end screen, whose
+// covered prize screens have let their pictures go.
 #include "benchsupport.h"
 
+#include "app/heaptuning.h"
 #include "app/mdiform.h"
+#include "app/programinfo.h"
 #include "app/qtservices.h"
 #include "app/screen.h"
 #include "game/gamescreens.h"
@@ -14,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QTimer>
@@ -25,27 +31,33 @@ namespace {
 
 constexpr int PaintTimeoutMs = 5000;
 
-// Answers every box at once (OK, or No to a question), gives a name, reads
-// the real clock and only records the end of the program.
+// Shows "Great Answer!" as the game does and answers every other box at
+// once (OK, or No to a question); gives a name, reads the real clock and
+// only records the end of the program.
 class ScriptedServices : public Services
 {
 public:
-    qint64 praisedAt = -1;
+    qint64 praiseClosedAt = -1;
     bool ended = false;
+
+    void setDialogOwner(QWidget *frame) { m_real.setDialogOwner(frame); }
 
     BoxButton messageBox(const QString &text, BoxStyle style) override
     {
-        if (text == QLatin1String("Great Answer!"))
-            praisedAt = nowUs();
+        if (text == QLatin1String("Great Answer!")) {
+            const BoxButton pressed = m_real.messageBox(text, style);
+            praiseClosedAt = nowUs();
+            return pressed;
+        }
         return style == BoxStyle::YesNo ? BoxButton::No : BoxButton::Ok;
     }
     QString namePrompt(const QString &) override { return QStringLiteral("Pell"); }
-    QString currentDateText() override { return m_clock.currentDateText(); }
-    QString currentTimeText() override { return m_clock.currentTimeText(); }
+    QString currentDateText() override { return m_real.currentDateText(); }
+    QString currentTimeText() override { return m_real.currentTimeText(); }
     void endProgram() override { ended = true; }
 
 private:
-    QtServices m_clock;
+    QtServices m_real;
 };
 
 [[noreturn]] void fail(const char *what)
@@ -84,9 +96,14 @@ void doubleClick(QWidget *widget)
 
 int main(int argc, char *argv[])
 {
+    // Set up as the program's own main() does.
     QApplication app(argc, argv);
+    QApplication::setApplicationName(programTitle());
+    QApplication::setWindowIcon(QIcon(programIconPath()));
+    keepLargeBlocksOutOfTheHeap();
     ScriptedServices services;
     MDIForm1 frame(services, gameScreens());
+    services.setDialogOwner(&frame);
 
     // Each screen is watched from the moment it opens, before its first paint.
     std::unique_ptr<FirstPaint> nextPaint;
@@ -117,11 +134,11 @@ int main(int argc, char *argv[])
     Screen *screen = opened;
     for (int question = 1; const QuestionRow *row = questionRow(screen->id()); ++question) {
         control<QAbstractButton>(screen, QStringLiteral("Option%1").arg(rightOption(*row)))->setChecked(true);
-        services.praisedAt = -1;
+        services.praiseClosedAt = -1;
         const qint64 painted = openAndPaint([&] { control<QAbstractButton>(screen, QStringLiteral("Command1"))->click(); });
-        if (services.praisedAt < 0)
+        if (services.praiseClosedAt < 0)
             fail("a right answer was not praised");
-        std::printf("change %d %lld\n", question, static_cast<long long>(painted - services.praisedAt));
+        std::printf("inprocess %d %lld\n", question, static_cast<long long>(painted - services.praiseClosedAt));
         screen = opened;
     }
 
@@ -132,6 +149,7 @@ int main(int argc, char *argv[])
         fail("the game did not reach its end screen");
 
     std::printf("screens %lld\n", static_cast<long long>(frame.findChild<QMdiArea *>()->subWindowList().size()));
-    std::printf("vmhwm %ld\n", peakResidentKiB());
+    std::printf("vmhwm %ld\n", statusKiB("VmHWM"));
+    std::printf("vmrss %ld\n", statusKiB("VmRSS"));
     return 0;
 }

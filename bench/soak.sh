@@ -30,11 +30,11 @@ e2e_wait_screen "$QUIZ_FRAME" Form11 5
 e2e_key "$QUIZ_FRAME" space
 for prize in 1 2 3; do
     e2e_wait_screen "$QUIZ_FRAME" "Form$((11 + prize))" 5
-    e2e_click_twips "$QUIZ_FRAME" 0 0 1500 1500 2
+    quiz_double_click_prize
 done
 e2e_wait_screen "$QUIZ_FRAME" Form15 5
 # Move the pointer off the screens so that nothing hovers during the soak.
-xdotool mousemove 1279 1023
+xdotool mousemove 1023 767
 e2e_log "end screen in front, soaking for $seconds s"
 
 ticks_per_second=$(getconf CLK_TCK)

@@ -1,3 +1,5 @@
+#include "app/displayguard.h"
+#include "app/heaptuning.h"
 #include "app/imageformats.h"
 #include "app/mdiform.h"
 #include "app/programinfo.h"
@@ -11,7 +13,9 @@
 
 int main(int argc, char *argv[])
 {
+    DisplayGuard displayGuard;
     QApplication app(argc, argv);
+    displayGuard.release();
     QApplication::setApplicationName(programTitle());
     QApplication::setWindowIcon(QIcon(programIconPath()));
 
@@ -21,8 +25,10 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    keepLargeBlocksOutOfTheHeap();
     QtServices services;
     MDIForm1 frame(services, gameScreens());
+    services.setDialogOwner(&frame);
     frame.load();
     return app.exec();
 }

@@ -18,7 +18,7 @@ logs=build/valgrind
 rm -rf "$logs"
 mkdir -p "$logs"
 memcheck=(valgrind --tool=memcheck --error-exitcode=1 --errors-for-leak-kinds=definite --leak-check=full
-          --num-callers=30)
+          --suppressions="$PWD/tests/valgrind.supp" --num-callers=30)
 
 # run_test JSON: one test as ctest lists it, run in its working directory
 # with its environment; the report goes to its log.
@@ -36,8 +36,9 @@ run_test() {
     fi
 }
 
-# A few random games are enough here; the normal run plays a thousand.
-export TAMBLEWICK_RANDOM_GAMES=20
+# A few random games are enough here: each of the eight random play entries
+# plays this many, where the normal run plays a thousand in all.
+export TAMBLEWICK_RANDOM_GAMES=3
 
 start=$SECONDS
 mapfile -t tests < <(ctest --test-dir build --show-only=json-v1 -LE e2e | jq -c '.tests[]')

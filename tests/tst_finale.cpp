@@ -4,6 +4,7 @@
 #include "questions/questionscreen.h"
 
 #include "gamerun.h"
+#include "playerinput.h"
 
 #include <QAbstractScrollArea>
 #include <QLabel>
@@ -278,6 +279,34 @@ private slots:
         QVERIFY(screen(ScreenId::Form13));
         QCOMPARE(frontScreen(), screen(ScreenId::Form14));
         QVERIFY(!screen(ScreenId::Form15));
+    }
+
+    // A player's double-, triple- or quadruple-click on a picture moves on one screen: the presses
+    // after the double-click land on the screen it opened and press nothing there, not even EXIT.
+    void aRunOfClicksOnThePictureMovesOnOnce_data()
+    {
+        QTest::addColumn<ScreenId>("prize");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<ScreenId>("next");
+        for (int clicks : {2, 3, 4}) {
+            QTest::addRow("Form12, %d clicks", clicks) << ScreenId::Form12 << clicks << ScreenId::Form13;
+            QTest::addRow("Form14, %d clicks over EXIT", clicks) << ScreenId::Form14 << clicks << ScreenId::Form15;
+        }
+    }
+    void aRunOfClicksOnThePictureMovesOnOnce()
+    {
+        QFETCH(ScreenId, prize);
+        QFETCH(int, clicks);
+        QFETCH(ScreenId, next);
+        QVERIFY(openUpTo(prize));
+        // Where EXIT will stand on the end screen (5520, 4080 twips, 1095 by 375), near its left
+        // end, which lies on every picture also when two device pixels make a pixel.
+        const QPoint onExit(5520 / 15 + 10, 4080 / 15 + 12);
+        const int before = area()->subWindowList().size();
+        clickRapidly(m_run->frame.windowHandle(), frontImage()->mapTo(&m_run->frame, onExit), clicks);
+        QCOMPARE(frontScreen(), screen(next));
+        QCOMPARE(area()->subWindowList().size(), before + 1);
+        QVERIFY(!m_run->fake.ended());
     }
 
     // Form15 shows "The End..." in Times New Roman 26.25 pt bold and EXIT in the plain screen font.

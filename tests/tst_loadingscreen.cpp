@@ -93,12 +93,10 @@ private slots:
 
 private:
     Screen *form16() const { return m_run->frame.screens().find(ScreenId::Form16); }
-    ProgressBar *bar() const { return m_run->frame.findChild<ProgressBar *>(QStringLiteral("ProgressBar1")); }
-    QTimer *timer() const
-    {
-        // Created with the screen, before its Load, so boxes in Load can reach it.
-        return m_run->frame.findChild<Screen *>(QStringLiteral("Form16"))->findChild<QTimer *>(QStringLiteral("Timer1"));
-    }
+    ProgressBar *bar() const { return form16()->findChild<ProgressBar *>(QStringLiteral("ProgressBar1")); }
+    // Created with the screen, before its Load, so boxes in Load can reach it
+    // through the host while the screen is not yet in the frame.
+    QTimer *timer() const { return form16()->findChild<QTimer *>(QStringLiteral("Timer1")); }
 
     std::unique_ptr<GameRun> m_run;
 };

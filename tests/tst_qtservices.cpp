@@ -1,10 +1,14 @@
 #include "app/qtservices.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 #include <QtTest>
 
 #include <functional>
@@ -15,9 +19,12 @@ namespace {
 void whenModalShows(std::function<void(QWidget *)> act)
 {
     QTimer::singleShot(0, [act = std::move(act)] {
-        QWidget *modal = QApplication::activeModalWidget();
+        QPointer<QDialog> modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         QVERIFY(modal);
         act(modal);
+        // A check that failed in act left the dialog open; closing it lets the test report that.
+        if (modal && modal->isVisible())
+            modal->reject();
     });
 }
 
@@ -66,6 +73,60 @@ private slots:
             box->button(press)->click();
         });
         QCOMPARE(QtServices().messageBox(QStringLiteral("<b>not markup</b>"), style), result);
+    }
+
+    // Every box and the prompt belong to their owner, before it shows as after: transient for its
+    // window, closable but neither minimizable nor maximizable, at a fixed size wide enough for the
+    // title bar to show the program's title, and centred on the owner, or on the screen it will fill.
+    void dialogsBelongToTheirOwner_data()
+    {
+        QTest::addColumn<bool>("prompt");
+        QTest::addColumn<bool>("ownerShown");
+        QTest::newRow("box, owner not shown yet") << false << false;
+        QTest::newRow("box, owner shown") << false << true;
+        QTest::newRow("prompt, owner not shown yet") << true << false;
+        QTest::newRow("prompt, owner shown") << true << true;
+    }
+    void dialogsBelongToTheirOwner()
+    {
+        QFETCH(bool, prompt);
+        QFETCH(bool, ownerShown);
+        QWidget owner;
+        owner.setGeometry(120, 80, 640, 400);
+        if (ownerShown) {
+            owner.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        }
+        QtServices services;
+        services.setDialogOwner(&owner);
+
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        const int titleWidth = metrics.horizontalAdvance(QStringLiteral("Tamblewick Quiz 2002 - Ver1.00"));
+        whenModalShows([&](QWidget *modal) {
+            // A message box refits itself to its text on every layout request, as a window system
+            // sends them after the show.
+            QCoreApplication::postEvent(modal, new QEvent(QEvent::LayoutRequest));
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(modal->parentWidget(), &owner);
+            QVERIFY(owner.windowHandle());
+            QCOMPARE(modal->windowHandle()->transientParent(), owner.windowHandle());
+            const Qt::WindowFlags flags = modal->windowFlags();
+            QVERIFY(flags & Qt::WindowCloseButtonHint);
+            QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+            QCOMPARE(modal->minimumSize(), modal->maximumSize());
+            // The title, and on either side room for three buttons of a line's height.
+            QVERIFY2(modal->width() >= titleWidth + 6 * metrics.height(), qPrintable(QString::number(modal->width())));
+            const QRect over = ownerShown ? owner.geometry() : owner.screen()->availableGeometry();
+            const QPoint offCentre = modal->geometry().center() - over.center();
+            QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        if (prompt)
+            services.namePrompt(QStringLiteral("Enter your name:"));
+        else
+            services.messageBox(QStringLiteral("Help"), BoxStyle::Ok);
     }
 
     // Escape on a Yes/No box answers No.

@@ -5,6 +5,7 @@
 #include "questions/questionbank.h"
 
 #include "fakeservices.h"
+#include "playerinput.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -373,13 +374,12 @@ private:
                 doubleClickOn(pick(children));
             } else {
                 const QPoint at(m_random.bounded(front->width()), m_random.bounded(front->height()));
-                doubleClickAt(front, at);
+                clickRunAt(front, at, chance(50) ? 2 : 3);
             }
             break;
         }
         case 6:
-        case 7:
-        case 8: {
+        case 7: {
             const KeyPress &press = keyPresses.at(m_random.bounded(int(keyPresses.size())));
             QWidget *target = QApplication::focusWidget();
             if (!target || !front->isAncestorOf(target))
@@ -388,6 +388,9 @@ private:
             QTest::keyClick(target, press.key, press.modifiers);
             break;
         }
+        case 8:
+            holdKeyOn(front);
+            break;
         default:
             tickRandomClock();
             break;
@@ -432,16 +435,48 @@ private:
         const QRect shown = widget->visibleRegion().boundingRect();
         if (shown.isEmpty())
             return;
-        doubleClickAt(widget, shown.center());
+        clickRunAt(widget, shown.center(), 2);
     }
 
-    // A double-click through the frame's window, so it lands on whatever is on
-    // top there, as the second click of a real one would.
-    void doubleClickAt(QWidget *widget, const QPoint &local)
+    // A quick run of clicks through the frame's window, so that each lands on
+    // whatever is on top there by then, as a player's would. The run acts on
+    // what its first press hit alone, and opens one screen at most.
+    void clickRunAt(QWidget *widget, const QPoint &local, int clicks)
     {
         const QPoint inFrame = widget->mapTo(m_frame.get(), local);
-        note(QStringLiteral("double-click %1 at %2,%3").arg(nameOf(widget)).arg(inFrame.x()).arg(inFrame.y()));
-        QTest::mouseDClick(m_frame->windowHandle(), Qt::LeftButton, Qt::NoModifier, inFrame);
+        QWidget *hit = m_frame->childAt(inFrame);
+        const QString firstHit = hit ? nameOf(hit) : QString();
+        note(QStringLiteral("%1 clicks on %2 at %3,%4").arg(clicks).arg(firstHit).arg(inFrame.x()).arg(inFrame.y()));
+        const qsizetype screensBefore = m_opened.size();
+        m_clicks.clear();
+        clickRapidly(m_frame->windowHandle(), inFrame, clicks);
+        for (const QString &clicked : std::as_const(m_clicks)) {
+            if (clicked != firstHit)
+                breakRule(QStringLiteral("%1 clicks that began on %2 clicked %3").arg(clicks).arg(firstHit, clicked));
+        }
+        if (m_opened.size() > screensBefore + 1)
+            breakRule(QStringLiteral("%1 clicks opened %2 screens").arg(clicks).arg(m_opened.size() - screensBefore));
+    }
+
+    // A key held down presses what has the focus once, and opens one screen at most.
+    void holdKeyOn(Screen *front)
+    {
+        static constexpr std::array<Qt::Key, 3> keys = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space};
+        const Qt::Key key = keys.at(m_random.bounded(int(keys.size())));
+        const int repeats = 1 + int(m_random.bounded(15));
+        const RepeatMarking marking = chance(50) ? RepeatMarking::Marked : RepeatMarking::Unmarked;
+        QWidget *focus = QApplication::focusWidget();
+        note(QStringLiteral("hold key %1 on %2 for %3 repeats%4")
+                 .arg(QKeySequence(key).toString(), focus ? nameOf(focus) : QStringLiteral("nothing"))
+                 .arg(repeats)
+                 .arg(marking == RepeatMarking::Marked ? QString() : QStringLiteral(", unmarked")));
+        const qsizetype screensBefore = m_opened.size();
+        m_clicks.clear();
+        holdKey(key, repeats, marking, front);
+        if (m_clicks.size() > 1)
+            breakRule(QStringLiteral("a held key clicked %1").arg(m_clicks.join(QStringLiteral(", "))));
+        if (m_opened.size() > screensBefore + 1)
+            breakRule(QStringLiteral("a held key opened %1 screens").arg(m_opened.size() - screensBefore));
     }
 
     void tickRandomClock()
@@ -594,6 +629,11 @@ private:
         }
         m_result.reachedCongratulations |= id == ScreenId::Form11;
         m_result.reachedEndScreen |= id == ScreenId::Form15;
+
+        for (QAbstractButton *button : screen->findChildren<QAbstractButton *>()) {
+            QObject::connect(button, &QAbstractButton::clicked, button,
+                             [this, button] { m_clicks << nameOf(button); });
+        }
 
         WatchedScreen opened;
         opened.id = id;
@@ -756,21 +796,43 @@ private:
     EndCause m_exitCause = EndCause::StillPlaying;
     qsizetype m_boxesAtExitPress = -1;
     bool m_farewellShown = false;
+    // The buttons clicked since the player's last quick run of clicks or held key began.
+    QStringList m_clicks;
     GameResult m_result;
 };
 
-quint64 baseSeed()
+// ctest runs the games in equal parts side by side: TAMBLEWICK_RANDOM_PART=K/N
+// plays the K-th of N parts of the whole run. A seed or a game count set in
+// the environment holds for every part as it is.
+struct RunPart {
+    int index = 0; // from 0
+    int count = 1;
+};
+
+RunPart runPart()
 {
-    bool ok = false;
-    const quint64 seed = qEnvironmentVariable("TAMBLEWICK_RANDOM_SEED").toULongLong(&ok);
-    return ok ? seed : DefaultBaseSeed;
+    const QStringList fields = qEnvironmentVariable("TAMBLEWICK_RANDOM_PART").split(QLatin1Char('/'));
+    bool numberOk = false;
+    bool countOk = false;
+    const int number = fields.value(0).toInt(&numberOk);
+    const int count = fields.value(1).toInt(&countOk);
+    if (fields.size() != 2 || !numberOk || !countOk || number < 1 || number > count)
+        return {};
+    return {number - 1, count};
 }
 
 int gameCount()
 {
     bool ok = false;
     const int games = qEnvironmentVariableIntValue("TAMBLEWICK_RANDOM_GAMES", &ok);
-    return ok && games > 0 ? games : DefaultGameCount;
+    return ok && games > 0 ? games : DefaultGameCount / runPart().count;
+}
+
+quint64 baseSeed()
+{
+    bool ok = false;
+    const quint64 seed = qEnvironmentVariable("TAMBLEWICK_RANDOM_SEED").toULongLong(&ok);
+    return ok ? seed : DefaultBaseSeed + quint64(runPart().index) * quint64(gameCount());
 }
 
 } // namespace

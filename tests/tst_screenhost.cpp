@@ -21,6 +21,8 @@ public:
     int loads = 0;
     bool visibleDuringLoad = false;
     bool frameVisibleDuringLoad = false;
+    bool inFrameDuringLoad = false;
+    QString frameTitleDuringLoad;
 
 protected:
     void load() override
@@ -28,7 +30,12 @@ protected:
         ++loads;
         visibleDuringLoad |= isVisible();
         // The host belongs to the frame.
-        frameVisibleDuringLoad |= qobject_cast<QWidget *>(host().parent())->isVisible();
+        const auto *frame = qobject_cast<QWidget *>(host().parent());
+        frameVisibleDuringLoad |= frame->isVisible();
+        inFrameDuringLoad |= frame->isAncestorOf(this);
+        frameTitleDuringLoad = frame->windowTitle();
+        // Whatever the window system does while a box in Load is open.
+        QCoreApplication::processEvents();
     }
 };
 
@@ -72,6 +79,10 @@ private slots:
         m_frame->load();
         m_frame->screens().open(ScreenId::Form1);
         QVERIFY(!recording(ScreenId::Form1)->visibleDuringLoad);
+        // Nothing of it is in the frame yet: no window of the area, no title.
+        QVERIFY(!recording(ScreenId::Form1)->inFrameDuringLoad);
+        QCOMPARE(recording(ScreenId::Form1)->frameTitleDuringLoad,
+                 QStringLiteral("Tamblewick Quiz 2002 - ver1.00 - [Form16 caption]"));
         Screen *form1 = m_frame->screens().find(ScreenId::Form1);
         QVERIFY(form1 && form1->isVisible());
         QVERIFY(form1->parentWidget()->isMaximized());

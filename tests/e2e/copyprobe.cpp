@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QGenericPlugin>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,13 +17,40 @@
 
 namespace {
 
+// Where a widget lies on the screen, in pixels: "left,top,width,height".
+QString globalPlace(const QWidget &widget)
+{
+    const QPoint origin = widget.mapToGlobal(QPoint(0, 0));
+    return QStringLiteral("%1,%2,%3,%4").arg(origin.x()).arg(origin.y()).arg(widget.width()).arg(widget.height());
+}
+
+QString buttonText(const QAbstractButton &button)
+{
+    return QString(button.text()).remove(QLatin1Char('&'));
+}
+
+// The box as Windows copies it; then, after the last separator, one line per
+// button: "button", its text and its global place, tab-separated.
 QString boxAsText(const QMessageBox &box)
 {
     const QString separator = QStringLiteral("---------------------------\n");
     QString text = separator + box.windowTitle() + QLatin1Char('\n') + separator + box.text() + QLatin1Char('\n') + separator;
     for (const QAbstractButton *button : box.buttons())
-        text += QString(button->text()).remove(QLatin1Char('&')) + QStringLiteral("   ");
-    return text + QLatin1Char('\n') + separator;
+        text += buttonText(*button) + QStringLiteral("   ");
+    text += QLatin1Char('\n') + separator;
+    for (const QAbstractButton *button : box.buttons())
+        text += QStringLiteral("button\t%1\t%2\n").arg(buttonText(*button), globalPlace(*button));
+    return text;
+}
+
+// Any other dialog (the name prompt): "dialog" and its title, then one line
+// per button as for a box.
+QString dialogAsText(const QDialog &dialog)
+{
+    QString text = QStringLiteral("dialog\t%1\n").arg(dialog.windowTitle());
+    for (const QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
+        text += QStringLiteral("button\t%1\t%2\n").arg(buttonText(*button), globalPlace(*button));
+    return text;
 }
 
 QString shownText(const QWidget &widget)
@@ -37,8 +65,8 @@ QString shownText(const QWidget &widget)
 }
 
 // The first line names the screen in front and where its top-left corner
-// lies in the frame window; then one line per control:
-// objectName, class, states (shown or hidden, focus, checked), text, tab-separated.
+// lies in the frame window; then one line per control: objectName, class,
+// states (shown or hidden, focus, checked), global place, text, tab-separated.
 QString screenAsText(const QWidget &screen)
 {
     const QPoint origin = screen.mapTo(screen.window(), QPoint(0, 0));
@@ -50,7 +78,7 @@ QString screenAsText(const QWidget &screen)
         if (const auto *button = qobject_cast<const QAbstractButton *>(child); button && button->isChecked())
             states << QStringLiteral("checked");
         text += QStringList{child->objectName(), QString::fromLatin1(child->metaObject()->className()),
-                            states.join(QLatin1Char(',')), shownText(*child)}
+                            states.join(QLatin1Char(',')), globalPlace(*child), shownText(*child)}
                     .join(QLatin1Char('\t'))
             + QLatin1Char('\n');
     }
@@ -81,6 +109,10 @@ public:
             QWidget *modal = QApplication::activeModalWidget();
             if (const auto *box = qobject_cast<QMessageBox *>(modal)) {
                 QGuiApplication::clipboard()->setText(boxAsText(*box));
+                return true;
+            }
+            if (const auto *dialog = qobject_cast<QDialog *>(modal)) {
+                QGuiApplication::clipboard()->setText(dialogAsText(*dialog));
                 return true;
             }
             const QWidget *screen = modal ? nullptr : frontScreen();

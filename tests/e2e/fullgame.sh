@@ -33,7 +33,7 @@ for prize in 1 2 3; do
     e2e_wait_screen "$QUIZ_FRAME" "Form$((11 + prize))" 5
     e2e_wait_title "$QUIZ_FRAME" "$prizes_title" 5
     e2e_screenshot "fullgame-0$((2 + prize))-prize$prize"
-    e2e_click_twips "$QUIZ_FRAME" 0 0 1500 1500 2
+    quiz_double_click_prize
 done
 e2e_log "three prizes seen"
 

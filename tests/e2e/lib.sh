@@ -29,8 +29,13 @@ e2e_cleanup() {
     local pid
     for pid in "$E2E_PID" "$E2E_WM_PID" "$E2E_XVFB_PID"; do
         [ -n "$pid" ] || continue
-        kill "$pid" 2>/dev/null && e2e_wait_pid_gone "$pid" 5 || kill -KILL "$pid" 2>/dev/null
+        # A process that has ended already needs nothing; the others must all go.
+        kill "$pid" 2>/dev/null && e2e_wait_pid_gone "$pid" 5 || kill -KILL "$pid" 2>/dev/null || true
     done
+    # What the program printed stays beside the screenshots.
+    if [ -n "$E2E_SHOTS" ] && [ -f "$E2E_TMP/program.log" ]; then
+        cp "$E2E_TMP/program.log" "$E2E_SHOTS/$(basename "$0" .sh)-program.log"
+    fi
     [ -n "$E2E_TMP" ] && rm -rf "$E2E_TMP"
     return 0
 }
@@ -71,7 +76,7 @@ e2e_wait_pid_gone() {
 
 # Starts Xvfb on the first free display and exports DISPLAY.
 e2e_start_x() {
-    Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/display" 2>"$E2E_TMP/xvfb.log" &
+    Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp >"$E2E_TMP/display" 2>"$E2E_TMP/xvfb.log" &
     E2E_XVFB_PID=$!
     local deadline=$(($(e2e_now_ms) + 10000))
     until grep -q '^[0-9]' "$E2E_TMP/display" 2>/dev/null; do
@@ -103,12 +108,13 @@ e2e_start_program() {
     E2E_PID=$!
 }
 
-# e2e_windows TITLE [prefix]: ids of the program's mapped windows titled
-# TITLE, or whose title starts with TITLE. Case counts (xdotool's own name
-# search ignores it).
+# e2e_windows TITLE [prefix|exact] [all]: ids of the program's mapped
+# windows (or all its windows) titled TITLE, or whose title starts with
+# TITLE. Case counts (xdotool's own name search ignores it).
 e2e_windows() {
-    local id name
-    for id in $(xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null); do
+    local id name visible=--onlyvisible
+    [ "${3:-}" != all ] || visible=
+    for id in $(xdotool search $visible --pid "$E2E_PID" 2>/dev/null); do
         name=$(xdotool getwindowname "$id" 2>/dev/null) || continue
         if [ "${2:-}" = prefix ]; then
             [[ $name == "$1"* ]] && echo "$id"
@@ -182,7 +188,10 @@ e2e_wait_focus() {
 
 # e2e_focus ID: asks the window manager to activate ID and waits for the focus.
 e2e_focus() {
-    xdotool windowactivate "$1" 2>/dev/null
+    xdotool windowactivate "$1" 2>/dev/null || {
+        e2e_alive "$E2E_PID" || e2e_fail "the program ended before window $1 could be activated"
+        e2e_fail "window $1 could not be activated"
+    }
     e2e_wait_focus "$1" 5
 }
 
@@ -224,12 +233,15 @@ e2e_copy() {
 }
 
 # e2e_read_box ID: copies the message box ID with Ctrl+C and sets BOX_TITLE,
-# BOX_TEXT and BOX_BUTTONS (the button texts, three blanks after each).
+# BOX_TEXT, BOX_BUTTONS (the button texts, three blanks after each) and, by
+# button text, BOX_BUTTON_PLACE (its global "left,top,width,height").
 e2e_read_box() {
     e2e_copy "$1"
-    local parts=() part= line
+    local parts=() part= line after=()
     while IFS= read -r line; do
-        if [ "$line" = "$E2E_BOX_SEPARATOR" ]; then
+        if [ ${#parts[@]} -eq 4 ]; then
+            after+=("$line")
+        elif [ "$line" = "$E2E_BOX_SEPARATOR" ]; then
             parts+=("$part")
             part=
         else
@@ -240,15 +252,39 @@ e2e_read_box() {
     BOX_TITLE=${parts[1]}
     BOX_TEXT=${parts[2]}
     BOX_BUTTONS=${parts[3]}
+    e2e_read_button_places "${after[@]}"
+}
+
+# e2e_read_dialog ID: copies the dialog ID that is not a message box (the
+# name prompt) with Ctrl+C and sets BOX_TITLE and BOX_BUTTON_PLACE.
+e2e_read_dialog() {
+    e2e_copy "$1"
+    local lines=()
+    mapfile -t lines <<<"$E2E_COPIED"
+    [[ ${lines[0]} == dialog$'\t'* ]] || e2e_fail "not a dialog on the clipboard: '$E2E_COPIED'"
+    BOX_TITLE=${lines[0]#dialog$'\t'}
+    e2e_read_button_places "${lines[@]:1}"
+}
+
+# e2e_read_button_places LINE...: "button TEXT PLACE" lines, tab-separated.
+e2e_read_button_places() {
+    declare -gA BOX_BUTTON_PLACE=()
+    local line kind text place
+    for line; do
+        IFS=$'\t' read -r kind text place <<<"$line"
+        [ "$kind" = button ] && BOX_BUTTON_PLACE[$text]=$place
+    done
+    return 0
 }
 
 # e2e_read_screen FRAME: copies the screen in front of the frame with Ctrl+C
 # (no box may be open) and sets SCREEN_NAME (its objectName), SCREEN_X and
 # SCREEN_Y (its top-left corner in the frame window) and, by control name,
-# CONTROL_STATES (e.g. "shown,focus,checked") and CONTROL_TEXT.
+# CONTROL_STATES (e.g. "shown,focus,checked"), CONTROL_PLACE (global
+# "left,top,width,height") and CONTROL_TEXT.
 e2e_read_screen() {
     e2e_copy "$1"
-    local header name states text
+    local header name states place text
     {
         read -r header
         [[ $header =~ ^screen\ ([^ ]*)\ at\ (-?[0-9]+)\ (-?[0-9]+)$ ]] ||
@@ -256,9 +292,10 @@ e2e_read_screen() {
         SCREEN_NAME=${BASH_REMATCH[1]}
         SCREEN_X=${BASH_REMATCH[2]}
         SCREEN_Y=${BASH_REMATCH[3]}
-        declare -gA CONTROL_STATES=() CONTROL_TEXT=()
-        while IFS=$'\t' read -r name _ states text; do
+        declare -gA CONTROL_STATES=() CONTROL_PLACE=() CONTROL_TEXT=()
+        while IFS=$'\t' read -r name _ states place text; do
             CONTROL_STATES[$name]=$states
+            CONTROL_PLACE[$name]=$place
             CONTROL_TEXT[$name]=$text
         done
     } <<<"$E2E_COPIED"
@@ -317,4 +354,61 @@ e2e_wait_exit() {
     E2E_STATUS=0
     wait "$E2E_PID" || E2E_STATUS=$?
     E2E_PID=
+}
+
+# e2e_centre PLACE: the centre "x y" of a "left,top,width,height" place.
+e2e_centre() {
+    local left top width height
+    IFS=, read -r left top width height <<<"$1"
+    echo "$((left + width / 2)) $((top + height / 2))"
+}
+
+# e2e_inside PLACE X Y: the point lies inside the place.
+e2e_inside() {
+    local left top width height
+    IFS=, read -r left top width height <<<"$1"
+    [ "$2" -ge "$left" ] && [ "$2" -lt $((left + width)) ] && [ "$3" -ge "$top" ] && [ "$3" -lt $((top + height)) ]
+}
+
+# e2e_window_place ID: the global "left,top,width,height" of window ID.
+e2e_window_place() {
+    local X Y WIDTH HEIGHT
+    eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { print "X=" $NF } /Absolute upper-left Y/ { print "Y=" $NF }
+                                     /Width:/ { print "WIDTH=" $NF } /Height:/ { print "HEIGHT=" $NF }')"
+    echo "$X,$Y,$WIDTH,$HEIGHT"
+}
+
+# e2e_move_window_by ID DX DY: moves window ID as a player dragging it would.
+e2e_move_window_by() {
+    local left top rest
+    IFS=, read -r left top rest <<<"$(e2e_window_place "$1")"
+    xdotool windowmove --sync "$1" $((left + $2)) $((top + $3)) 2>/dev/null ||
+        xdotool windowmove "$1" $((left + $2)) $((top + $3))
+}
+
+# e2e_transient_for ID: the window that ID is transient for, in decimal, or nothing.
+e2e_transient_for() {
+    local id
+    id=$(xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | awk '/window id/ { print $NF }')
+    [ -z "$id" ] || echo $((id))
+}
+
+# e2e_hold_key ID KEY SECONDS: focuses ID and holds KEY down for SECONDS,
+# long enough for the X server's auto-repeat to press it again and again.
+e2e_hold_key() {
+    e2e_focus "$1"
+    xdotool keydown "$2"
+    sleep "$3"
+    xdotool keyup "$2"
+}
+
+# e2e_only_box TEXT SECONDS: the box saying TEXT is the program's one box, and
+# stays so for SECONDS; sets BOX_ID.
+e2e_only_box() {
+    e2e_wait_box 5
+    [ "$BOX_TEXT" = "$1" ] || e2e_fail "the box says '$BOX_TEXT', not '$1'"
+    sleep "$2"
+    local boxes
+    boxes=$(e2e_windows "$E2E_BOX_TITLE")
+    [ "$boxes" = "$BOX_ID" ] || e2e_fail "boxes $boxes are up instead of the one saying '$1'"
 }

@@ -119,3 +119,11 @@ quiz_use_aid() {
     e2e_answer_box "$3" "Yes   No   " Return
     [ -z "${4:-}" ] || e2e_answer_box "$4" "OK   " Return
 }
+
+# quiz_double_click_prize: double-clicks the picture in front, as a player
+# who has looked at it does: well after the double-click that opened it, so
+# that the game takes this one as a double-click of its own.
+quiz_double_click_prize() {
+    sleep 0.6
+    e2e_click_twips "$QUIZ_FRAME" 0 0 1500 1500 2
+}

@@ -1,0 +1,16 @@
+#include "app/heaptuning.h"
+
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
+
+void keepLargeBlocksOutOfTheHeap()
+{
+#ifdef M_MMAP_THRESHOLD
+    // Covered prize screens free their decoded pictures, megabytes each.
+    // glibc raises its mmap threshold past every large block freed, so the
+    // next pictures would come from the heap and stay there once freed; a
+    // fixed threshold keeps each in a mapping of its own, unmapped on free.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
