@@ -23,6 +23,13 @@ expect_owned_by_frame() {
     local left top width height x y deadline
     [ "$(e2e_transient_for "$1")" = "$2" ] || e2e_fail "box $1 is transient for '$(e2e_transient_for "$1")', not the frame $2"
     xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || e2e_fail "box $1 is not modal"
+    # It asks for no minimize (8) or maximize (16) function. openbox draws
+    # those buttons all the same, but with a fixed size there is nothing to
+    # maximize, and minimizing takes the frame along.
+    local functions
+    functions=$(xprop -id "$1" _MOTIF_WM_HINTS | awk -F'[=,] *' '{ print $3 }')
+    [ -n "$functions" ] && [ $((functions & 24)) -eq 0 ] || e2e_fail "box $1 asks for the functions $functions"
+    xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE && e2e_fail "box $1 can be maximized"
     deadline=$(($(e2e_now_ms) + 3000))
     while :; do
         IFS=, read -r left top width height <<<"$(e2e_window_place "$1")"
