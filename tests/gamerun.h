@@ -5,12 +5,13 @@
 #include "game/gamescreens.h"
 
 #include "fakeservices.h"
+#include "frameview.h"
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
+#include <QList>
 #include <QString>
+#include <QTest>
 
 #include <array>
 
@@ -32,11 +33,40 @@ inline int rightOption(int question)
     return options.at(question - 1);
 }
 
+// The question a screen asks, 1 to 12, or 0 for a screen that asks none.
+inline int questionOf(ScreenId screen)
+{
+    for (int question = 1; question <= QuestionScreens; ++question) {
+        if (questionScreen(question) == screen)
+            return question;
+    }
+    return 0;
+}
+
 // The screen a right answer opens.
 inline ScreenId nextScreen(int question)
 {
     return question < QuestionScreens ? questionScreen(question + 1) : ScreenId::Form11;
 }
+
+// Every screen but the loading screen, in the order a winning run opens them.
+inline const QList<ScreenId> winningRun = {
+    ScreenId::Form1,  ScreenId::Form2,  ScreenId::Form3,  ScreenId::Form4,  ScreenId::Form5,  ScreenId::Form6,
+    ScreenId::Form7,  ScreenId::Form8,  ScreenId::Form9,  ScreenId::Form10, ScreenId::Form17, ScreenId::Form18,
+    ScreenId::Form11, ScreenId::Form12, ScreenId::Form13, ScreenId::Form14, ScreenId::Form15,
+};
+
+struct Farewell {
+    QString text;
+    BoxStyle style;
+};
+
+// The three ways a wrong answer says goodbye, W1 to W3.
+inline const std::array<Farewell, 3> farewells = {{
+    {QStringLiteral("Wrong Answer! See you next time with better knowledge"), BoxStyle::Exclamation},
+    {QStringLiteral("You are Wrong! Sorry, buddy you are off"), BoxStyle::Information},
+    {QStringLiteral("No points for you!Thanks for playing"), BoxStyle::Information},
+}};
 
 // The real frame and its screens, driven through a scripted fake and
 // reached through the controls' design names.
@@ -52,6 +82,21 @@ public:
         for (int earlier = 1; earlier <= question; ++earlier)
             frame.screens().open(questionScreen(earlier));
         return screen(question);
+    }
+
+    // Starts the game as the program does, with the frame shown and active,
+    // and opens every screen of a winning run up to `last`.
+    [[nodiscard]] bool startUpTo(ScreenId last)
+    {
+        frame.load();
+        if (!QTest::qWaitForWindowActive(&frame))
+            return false;
+        for (const ScreenId id : winningRun) {
+            frame.screens().open(id);
+            if (id == last)
+                break;
+        }
+        return frame.screens().find(last) != nullptr;
     }
 
     // Answers questions 1 to `question - 1` right, which opens `question`.
@@ -72,12 +117,8 @@ public:
 
     Screen *screen(int question) { return frame.screens().find(questionScreen(question)); }
 
-    // The screen in front of the frame.
-    QWidget *frontScreen() const
-    {
-        const QMdiSubWindow *front = frame.findChild<QMdiArea *>()->currentSubWindow();
-        return front ? front->widget() : nullptr;
-    }
+    QWidget *frontScreen() const { return ::frontScreen(frame); }
+    int openWindows() const { return ::openWindows(frame); }
 
     // The controls of a screen that are not hidden (a covered screen's controls are never "visible").
     QStringList shownControls(int question)

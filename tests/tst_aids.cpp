@@ -3,7 +3,6 @@
 #include "questions/questionbank.h"
 
 #include <QApplication>
-#include <QMdiArea>
 #include <QTimer>
 #include <QtTest>
 
@@ -152,9 +151,9 @@ private slots:
         QTest::addColumn<int>("question");
         QTest::addColumn<int>("option");
         QTest::addColumn<QString>("farewell");
-        QTest::newRow("question 1") << 1 << 1 << QStringLiteral("Wrong Answer! See you next time with better knowledge");
-        QTest::newRow("question 6") << 6 << 4 << QStringLiteral("No points for you!Thanks for playing");
-        QTest::newRow("question 12") << 12 << 2 << QStringLiteral("No points for you!Thanks for playing");
+        QTest::newRow("question 1") << 1 << 1 << farewells[0].text;
+        QTest::newRow("question 6") << 6 << 4 << farewells[2].text;
+        QTest::newRow("question 12") << 12 << 2 << farewells[2].text;
     }
     void hiddenSelectionIsJudgedWrong()
     {
@@ -235,7 +234,7 @@ private slots:
         run.fake.boxes.clear();
         const QStringList contents = run.contents(question);
         const QStringList shown = run.shownControls(question);
-        const int windows = int(run.frame.findChild<QMdiArea *>()->subWindowList().size());
+        const int windows = run.openWindows();
 
         for (int click = 0; click < 3; ++click)
             run.command(question, command)->click();
@@ -245,7 +244,7 @@ private slots:
         QCOMPARE(run.contents(question), contents);
         QCOMPARE(run.shownControls(question), shown);
         QVERIFY(run.control<QTimer>(question, QStringLiteral("Timer1"))->isActive());
-        QCOMPARE(int(run.frame.findChild<QMdiArea *>()->subWindowList().size()), windows);
+        QCOMPARE(run.openWindows(), windows);
         QVERIFY(!run.fake.ended());
     }
 

@@ -1,30 +1,12 @@
 #include "gamerun.h"
 
-#include <QMdiArea>
 #include <QtTest>
 
 namespace {
 
-struct Farewell {
-    const char *text;
-    BoxStyle style;
-};
-
-// The three ways a wrong answer says goodbye, W1 to W3.
-const Farewell farewells[] = {
-    {"Wrong Answer! See you next time with better knowledge", BoxStyle::Exclamation},
-    {"You are Wrong! Sorry, buddy you are off", BoxStyle::Information},
-    {"No points for you!Thanks for playing", BoxStyle::Information},
-};
-
 QString designScore(int question)
 {
     return QString::number((question - 1) * 10);
-}
-
-int openWindows(const MDIForm1 &frame)
-{
-    return int(frame.findChild<QMdiArea *>()->subWindowList().size());
 }
 
 } // namespace
@@ -90,17 +72,17 @@ private slots:
         QFETCH(int, farewell);
         GameRun run;
         run.openUpTo(question);
-        const int windows = openWindows(run.frame);
+        const int windows = run.openWindows();
         run.answer(question, option);
 
-        const Farewell &expected = farewells[farewell - 1];
-        QCOMPARE(run.fake.boxTexts(), QStringList{QString::fromUtf8(expected.text)});
+        const Farewell &expected = farewells.at(farewell - 1);
+        QCOMPARE(run.fake.boxTexts(), QStringList{expected.text});
         QCOMPARE(run.fake.boxes[0].style, expected.style);
         QCOMPARE(run.fake.endCalls, 1);
         QCOMPARE(run.fake.boxesAtEnd, 1);
         QCOMPARE(run.label(question, 5)->text(), designScore(question));
         QVERIFY(!run.frame.screens().find(nextScreen(question)));
-        QCOMPARE(openWindows(run.frame), windows);
+        QCOMPARE(run.openWindows(), windows);
     }
 
     // "Answer" with no option selected does nothing at all, so no question is skipped by a stray click.
@@ -116,12 +98,12 @@ private slots:
         GameRun run;
         run.openUpTo(question);
         const QStringList before = run.contents(question);
-        const int windows = openWindows(run.frame);
+        const int windows = run.openWindows();
         run.command(question, 1)->click();
         QVERIFY(run.fake.boxes.isEmpty());
         QVERIFY(!run.fake.ended());
         QCOMPARE(run.contents(question), before);
-        QCOMPARE(openWindows(run.frame), windows);
+        QCOMPARE(run.openWindows(), windows);
         QCOMPARE(run.frontScreen(), run.screen(question));
     }
 
@@ -146,7 +128,7 @@ private slots:
         if (question < QuestionScreens)
             run.answer(question + 1, rightOption(question + 1));
         QWidget *front = run.frontScreen();
-        const int windows = openWindows(run.frame);
+        const int windows = run.openWindows();
         const int clockReads = run.fake.clockReads;
         run.fake.boxes.clear();
 
@@ -154,7 +136,7 @@ private slots:
         QCOMPARE(run.fake.boxTexts(), QStringList{QStringLiteral("Great Answer!")});
         QCOMPARE(run.fake.boxes[0].style, BoxStyle::Ok);
         QCOMPARE(run.label(question, 5)->text(), scoreAfterTwo);
-        QCOMPARE(openWindows(run.frame), windows);
+        QCOMPARE(run.openWindows(), windows);
         QCOMPARE(run.frontScreen(), front);
         QCOMPARE(run.fake.clockReads, clockReads);
         QVERIFY(!run.fake.ended());

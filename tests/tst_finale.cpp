@@ -16,13 +16,6 @@
 
 namespace {
 
-// Every screen but the loading screen, in the order a winning run opens them.
-const QList<ScreenId> openingOrder = {
-    ScreenId::Form1,  ScreenId::Form2,  ScreenId::Form3,  ScreenId::Form4,  ScreenId::Form5,  ScreenId::Form6,
-    ScreenId::Form7,  ScreenId::Form8,  ScreenId::Form9,  ScreenId::Form10, ScreenId::Form17, ScreenId::Form18,
-    ScreenId::Form11, ScreenId::Form12, ScreenId::Form13, ScreenId::Form14, ScreenId::Form15,
-};
-
 const QStringList prizeIconPaths = {
     QStringLiteral(":/resources/icons/prize1.ico"),
     QStringLiteral(":/resources/icons/prize2.ico"),
@@ -81,7 +74,7 @@ private slots:
         QFETCH(QStringList, typed);
         QFETCH(QString, onForm10);
         m_run->fake.names.append(typed);
-        QVERIFY(openUpTo(ScreenId::Form18));
+        QVERIFY(m_run->startUpTo(ScreenId::Form18));
         auto *form10 = qobject_cast<QuestionScreen *>(screen(ScreenId::Form10));
         if (!onForm10.isNull())
             form10->findChild<QLabel *>(QStringLiteral("Label7"))->setText(onForm10);
@@ -103,7 +96,7 @@ private slots:
     // Form11 shows its caption and texts, the note piece by piece, all in Times New Roman 14.25 pt bold.
     void congratulationsShowsItsTextsInSerifBold()
     {
-        QVERIFY(openUpTo(ScreenId::Form11));
+        QVERIFY(m_run->startUpTo(ScreenId::Form11));
         Screen *form11 = screen(ScreenId::Form11);
         QCOMPARE(form11->windowTitle(), QStringLiteral("Congragulations - Tamblewick Quiz"));
 
@@ -152,22 +145,22 @@ private slots:
     void goToPrizesOpensThePrizesOnce()
     {
         QFETCH(Press, how);
-        QVERIFY(openUpTo(ScreenId::Form11));
+        QVERIFY(m_run->startUpTo(ScreenId::Form11));
         auto *goToPrizes = screen(ScreenId::Form11)->findChild<QPushButton *>(QStringLiteral("Command1"));
         QTRY_COMPARE(QApplication::focusWidget(), goToPrizes);
-        const int before = area()->subWindowList().size();
+        const int before = m_run->openWindows();
 
         press(goToPrizes, how);
         QVERIFY(screen(ScreenId::Form12));
-        QCOMPARE(frontScreen(), screen(ScreenId::Form12));
-        QCOMPARE(area()->subWindowList().size(), before + 1);
+        QCOMPARE(m_run->frontScreen(), screen(ScreenId::Form12));
+        QCOMPARE(m_run->openWindows(), before + 1);
 
-        area()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(screen(ScreenId::Form11)->parentWidget()));
-        QCOMPARE(frontScreen(), screen(ScreenId::Form11));
+        screenArea(m_run->frame)->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(screen(ScreenId::Form11)->parentWidget()));
+        QCOMPARE(m_run->frontScreen(), screen(ScreenId::Form11));
         press(goToPrizes, how);
-        QCOMPARE(area()->subWindowList().size(), before + 1);
+        QCOMPARE(m_run->openWindows(), before + 1);
         QCOMPARE(m_run->frame.findChildren<Screen *>(QStringLiteral("Form12")).size(), 1);
-        QCOMPARE(frontScreen(), screen(ScreenId::Form11));
+        QCOMPARE(m_run->frontScreen(), screen(ScreenId::Form11));
     }
 
     // Each prize screen shows its own icon and its picture at the top left, one picture pixel to a device pixel.
@@ -177,7 +170,7 @@ private slots:
         QFETCH(ScreenId, prize);
         QFETCH(int, iconIndex);
         QFETCH(QSize, pictureSize);
-        QVERIFY(openUpTo(prize));
+        QVERIFY(m_run->startUpTo(prize));
         Screen *shown = screen(prize);
         QCOMPARE(shown->windowTitle(), QStringLiteral("Prizes"));
         for (int index = 0; index < prizeIconPaths.size(); ++index) {
@@ -196,7 +189,7 @@ private slots:
         QFETCH(ScreenId, prize);
         QFETCH(QString, picturePath);
         QFETCH(QSize, pictureSize);
-        QVERIFY(openUpTo(prize));
+        QVERIFY(m_run->startUpTo(prize));
         m_run->frame.showNormal();
         m_run->frame.resize(300, 200);
         Screen *shown = screen(prize);
@@ -221,11 +214,11 @@ private slots:
     {
         QFETCH(ScreenId, prize);
         QFETCH(ScreenId, next);
-        QVERIFY(openUpTo(prize));
-        const int before = area()->subWindowList().size();
+        QVERIFY(m_run->startUpTo(prize));
+        const int before = m_run->openWindows();
         QTest::mouseDClick(frontImage(), Qt::LeftButton);
-        QCOMPARE(frontScreen(), screen(next));
-        QCOMPARE(area()->subWindowList().size(), before + 1);
+        QCOMPARE(m_run->frontScreen(), screen(next));
+        QCOMPARE(m_run->openWindows(), before + 1);
     }
 
     // A single click on the picture, or a double-click on the screen beside or below it, does nothing.
@@ -248,14 +241,14 @@ private slots:
         QFETCH(bool, onPicture);
         QFETCH(bool, doubleClick);
         QFETCH(QPoint, offsetFromPictureCorner);
-        QVERIFY(openUpTo(prize));
+        QVERIFY(m_run->startUpTo(prize));
         m_run->frame.showNormal();
         m_run->frame.resize(1600, 1200);
         Screen *shown = screen(prize);
         QWidget *image1 = frontImage();
         const QPoint corner(image1->width(), image1->height());
         QTRY_VERIFY(shown->width() > corner.x() + 40 && shown->height() > corner.y() + 40);
-        const int before = area()->subWindowList().size();
+        const int before = m_run->openWindows();
 
         QWidget *target = onPicture ? image1 : shown;
         const QPoint at = image1->mapTo(target, corner + offsetFromPictureCorner);
@@ -264,20 +257,20 @@ private slots:
             QTest::mouseDClick(target, Qt::LeftButton, {}, at);
         else
             QTest::mouseClick(target, Qt::LeftButton, {}, at);
-        QCOMPARE(area()->subWindowList().size(), before);
-        QCOMPARE(frontScreen(), shown);
+        QCOMPARE(m_run->openWindows(), before);
+        QCOMPARE(m_run->frontScreen(), shown);
     }
 
     // Two fast double-clicks on the front picture move on exactly two screens, one at a time.
     void twoDoubleClicksMoveOnTwoScreens()
     {
-        QVERIFY(openUpTo(ScreenId::Form12));
+        QVERIFY(m_run->startUpTo(ScreenId::Form12));
         QTest::mouseClick(frontImage(), Qt::LeftButton);
         QTest::mouseDClick(frontImage(), Qt::LeftButton);
         QTest::mouseClick(frontImage(), Qt::LeftButton);
         QTest::mouseDClick(frontImage(), Qt::LeftButton);
         QVERIFY(screen(ScreenId::Form13));
-        QCOMPARE(frontScreen(), screen(ScreenId::Form14));
+        QCOMPARE(m_run->frontScreen(), screen(ScreenId::Form14));
         QVERIFY(!screen(ScreenId::Form15));
     }
 
@@ -298,21 +291,21 @@ private slots:
         QFETCH(ScreenId, prize);
         QFETCH(int, clicks);
         QFETCH(ScreenId, next);
-        QVERIFY(openUpTo(prize));
+        QVERIFY(m_run->startUpTo(prize));
         // Where EXIT will stand on the end screen (5520, 4080 twips, 1095 by 375), near its left
         // end, which lies on every picture also when two device pixels make a pixel.
         const QPoint onExit(5520 / 15 + 10, 4080 / 15 + 12);
-        const int before = area()->subWindowList().size();
+        const int before = m_run->openWindows();
         clickRapidly(m_run->frame.windowHandle(), frontImage()->mapTo(&m_run->frame, onExit), clicks);
-        QCOMPARE(frontScreen(), screen(next));
-        QCOMPARE(area()->subWindowList().size(), before + 1);
+        QCOMPARE(m_run->frontScreen(), screen(next));
+        QCOMPARE(m_run->openWindows(), before + 1);
         QVERIFY(!m_run->fake.ended());
     }
 
     // Form15 shows "The End..." in Times New Roman 26.25 pt bold and EXIT in the plain screen font.
     void endScreenShowsItsDesign()
     {
-        QVERIFY(openUpTo(ScreenId::Form15));
+        QVERIFY(m_run->startUpTo(ScreenId::Form15));
         Screen *form15 = screen(ScreenId::Form15);
         QCOMPARE(form15->windowTitle(), QStringLiteral("End"));
         const auto *label1 = form15->findChild<QLabel *>(QStringLiteral("Label1"));
@@ -332,14 +325,14 @@ private slots:
     void exitEndsTheProgramWithEveryScreenOpen()
     {
         QFETCH(Press, how);
-        QVERIFY(openUpTo(ScreenId::Form15));
+        QVERIFY(m_run->startUpTo(ScreenId::Form15));
         auto *exit = screen(ScreenId::Form15)->findChild<QPushButton *>(QStringLiteral("Command1"));
         QTRY_COMPARE(QApplication::focusWidget(), exit);
         const qsizetype boxesBefore = m_run->fake.boxes.size();
         press(exit, how);
         QCOMPARE(m_run->fake.endCalls, 1);
         QCOMPARE(m_run->fake.boxes.size(), boxesBefore);
-        QCOMPARE(area()->subWindowList().size(), 18);
+        QCOMPARE(m_run->openWindows(), 18);
     }
 
 private:
@@ -358,29 +351,9 @@ private:
                                 << QSize(1024, 768) << ScreenId::Form15;
     }
 
-    // Runs the game from its loading screen up to `last`, opening every screen on the way.
-    [[nodiscard]] bool openUpTo(ScreenId last)
-    {
-        m_run->frame.load();
-        if (!QTest::qWaitForWindowActive(&m_run->frame))
-            return false;
-        for (const ScreenId id : openingOrder) {
-            m_run->frame.screens().open(id);
-            if (id == last)
-                break;
-        }
-        return screen(last) != nullptr;
-    }
-
     Screen *screen(ScreenId id) const { return m_run->frame.screens().find(id); }
-    QMdiArea *area() const { return m_run->frame.findChild<QMdiArea *>(); }
-    QWidget *frontScreen() const
-    {
-        QMdiSubWindow *front = area()->currentSubWindow();
-        return front ? front->widget() : nullptr;
-    }
     // The picture a real mouse would hit: the one on the screen in front.
-    QWidget *frontImage() const { return frontScreen()->findChild<QWidget *>(QStringLiteral("Image1")); }
+    QWidget *frontImage() const { return m_run->frontScreen()->findChild<QWidget *>(QStringLiteral("Image1")); }
 
     std::unique_ptr<GameRun> m_run;
 };

@@ -5,12 +5,13 @@
 #include "questions/questionbank.h"
 
 #include "fakeservices.h"
+#include "frameview.h"
+#include "gamerun.h"
 #include "playerinput.h"
 #include "testsupport.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -78,9 +79,9 @@ const QString GreatAnswer = QStringLiteral("Great Answer!");
 QString farewellFor(Outcome outcome)
 {
     switch (outcome) {
-    case Outcome::W1: return QStringLiteral("Wrong Answer! See you next time with better knowledge");
-    case Outcome::W2: return QStringLiteral("You are Wrong! Sorry, buddy you are off");
-    case Outcome::W3: return QStringLiteral("No points for you!Thanks for playing");
+    case Outcome::W1: return farewells[0].text;
+    case Outcome::W2: return farewells[1].text;
+    case Outcome::W3: return farewells[2].text;
     case Outcome::Right: break;
     }
     return QString();
@@ -127,27 +128,16 @@ QString readable(const QString &text)
     return text.size() > 40 ? shown + QStringLiteral("... (%1 characters)").arg(text.size()) : shown;
 }
 
-// A question's number is its place in the bank.
+// A question's number in the order of play.
 int numberOf(const QuestionRow &row)
 {
-    return int(&row - questionBank().data()) + 1;
+    return questionOf(row.screen);
 }
 
 // A question's place in the run: 1 to 12, 13 for the congratulations, else 0.
 int questionNumber(ScreenId id)
 {
-    if (const QuestionRow *row = questionRow(id))
-        return numberOf(*row);
-    return id == ScreenId::Form11 ? QuestionCount + 1 : 0;
-}
-
-int rightOption(const QuestionRow &row)
-{
-    for (const AnswerTest &test : row.answerTests) {
-        if (test.outcome == Outcome::Right)
-            return test.option;
-    }
-    return 0;
+    return id == ScreenId::Form11 ? QuestionScreens + 1 : questionOf(id);
 }
 
 // The scripted services, except that ending the program is final: the frame
@@ -214,7 +204,6 @@ public:
     GameResult play()
     {
         m_frame = std::make_unique<MDIForm1>(m_services, gameScreens());
-        m_area = m_frame->findChild<QMdiArea *>();
         QObject::connect(&m_frame->screens(), &ScreenHost::screenOpened, m_frame.get(),
                          [this](Screen *screen) { onScreenOpened(screen); });
         m_frame->load();
@@ -260,11 +249,7 @@ private:
         return widget->objectName();
     }
 
-    Screen *frontScreen() const
-    {
-        const QMdiSubWindow *window = m_area->currentSubWindow();
-        return window ? qobject_cast<Screen *>(window->widget()) : nullptr;
-    }
+    Screen *frontScreen() const { return qobject_cast<Screen *>(::frontScreen(*m_frame)); }
 
     WatchedScreen *watched(ScreenId id)
     {
@@ -337,7 +322,7 @@ private:
             QRadioButton *believed = screen->options.at(screen->believedOption - 1);
             if (!believed || !believed->isVisible()) {
                 // 50:50 took the believed option away, which tells the player it was wrong.
-                screen->believedOption = rightOption(*row);
+                screen->believedOption = rightOption(numberOf(*row));
                 believed = screen->options.at(screen->believedOption - 1);
             }
             if (believed && believed->isVisible() && !believed->isChecked())
@@ -554,7 +539,7 @@ private:
     // The right option, or a wrong one drawn at random if the player guesses wrong.
     int believedOption(const QuestionRow &row)
     {
-        const int right = rightOption(row);
+        const int right = rightOption(numberOf(row));
         if (chance(m_knownPercent))
             return right;
         const int wrong = 1 + int(m_random.bounded(3));
@@ -620,7 +605,7 @@ private:
         // Each question, and the congratulations, follow only a right answer to every question before.
         const int number = questionNumber(id);
         for (int before = 1; before < number; ++before) {
-            const WatchedScreen *earlier = watched(questionBank().at(before - 1).screen);
+            const WatchedScreen *earlier = watched(questionScreen(before));
             if (!earlier || earlier->greatAnswers == 0) {
                 breakRule(QStringLiteral("%1 opened without a right answer to question %2")
                               .arg(screen->objectName()).arg(before));
@@ -707,7 +692,7 @@ private:
     {
         if (m_services.prompts.size() > 1)
             breakRule(QStringLiteral("the name was asked %1 times").arg(m_services.prompts.size()));
-        const qsizetype windows = m_area->subWindowList().size();
+        const qsizetype windows = openWindows(*m_frame);
         if (windows < m_windowCount)
             breakRule(QStringLiteral("the frame went from %1 screens to %2").arg(m_windowCount).arg(windows));
         if (windows != m_opened.size())
@@ -785,7 +770,6 @@ private:
     int m_knownPercent = 0;
     EndingServices m_services;
     std::unique_ptr<MDIForm1> m_frame;
-    QMdiArea *m_area = nullptr;
     QList<WatchedScreen> m_opened;
     qsizetype m_windowCount = 0;
     int m_welcomeBoxes = 0;

@@ -2,6 +2,7 @@
 #include "app/screen.h"
 
 #include "fakeservices.h"
+#include "frameview.h"
 
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -69,7 +70,7 @@ private slots:
         QVERIFY(!recording(ScreenId::Form16)->frameVisibleDuringLoad);
         QVERIFY(m_frame->isVisible());
         QVERIFY(m_frame->isMaximized());
-        QCOMPARE(frontScreen(), m_frame->screens().find(ScreenId::Form16));
+        QCOMPARE(frontScreen(*m_frame), m_frame->screens().find(ScreenId::Form16));
         QCOMPARE(m_frame->windowTitle(), QStringLiteral("Tamblewick Quiz 2002 - ver1.00 - [Form16 caption]"));
     }
 
@@ -86,7 +87,7 @@ private slots:
         Screen *form1 = m_frame->screens().find(ScreenId::Form1);
         QVERIFY(form1 && form1->isVisible());
         QVERIFY(form1->parentWidget()->isMaximized());
-        QCOMPARE(frontScreen(), form1);
+        QCOMPARE(frontScreen(*m_frame), form1);
         QCOMPARE(m_frame->windowTitle(), QStringLiteral("Tamblewick Quiz 2002 - ver1.00 - [Form1 caption]"));
     }
 
@@ -100,8 +101,8 @@ private slots:
         m_frame->screens().open(ScreenId::Form16);
         QCOMPARE(recording(ScreenId::Form2)->loads, 1);
         QCOMPARE(recording(ScreenId::Form16)->loads, 1);
-        QCOMPARE(frontScreen(), m_frame->screens().find(ScreenId::Form3));
-        QCOMPARE(area()->subWindowList().size(), 3);
+        QCOMPARE(frontScreen(*m_frame), m_frame->screens().find(ScreenId::Form3));
+        QCOMPARE(openWindows(*m_frame), 3);
     }
 
     // Screens cannot be closed or switched by the child windows' own commands.
@@ -124,10 +125,10 @@ private slots:
         Screen *form1 = m_frame->screens().find(ScreenId::Form1);
         QTest::keyClick(form1, Qt::Key(key), modifiers);
         QTest::keyClick(form1->parentWidget(), Qt::Key(key), modifiers);
-        area()->currentSubWindow()->close();
-        QCOMPARE(area()->subWindowList().size(), 2);
+        screenArea(*m_frame)->currentSubWindow()->close();
+        QCOMPARE(openWindows(*m_frame), 2);
         QVERIFY(form1->isVisible());
-        QCOMPARE(frontScreen(), form1);
+        QCOMPARE(frontScreen(*m_frame), form1);
     }
 
 private:
@@ -141,12 +142,6 @@ private:
                 loaded << row.screen;
         }
         return loaded;
-    }
-    QMdiArea *area() const { return m_frame->findChild<QMdiArea *>(); }
-    QWidget *frontScreen() const
-    {
-        QMdiSubWindow *front = area()->currentSubWindow();
-        return front ? front->widget() : nullptr;
     }
 
     FakeServices m_services;
