@@ -6,14 +6,17 @@
 // and push buttons of the next question, then those of the congratulations
 // screen, with their texts, fonts and places from the game's tables, as
 // plain Qt widgets without the game's screen classes, icons, timers or
-// handlers. Prints "inprocess N MICROSECONDS" for each, from the close of
+// handlers (only the thank-you note is read off the game's congratulations
+// screen, once, before anything is timed). Prints "inprocess N MICROSECONDS" for each, from the close of
 // the box until the new window has finished its first paint;
 // bench/keytodamage closes the boxes and times what reaches the display.
 #include "benchsupport.h"
 
 #include "app/design.h"
 #include "app/qtservices.h"
+#include "app/screenhost.h"
 #include "finale/congratulationsscreen.h"
+#include "game/gamescreens.h"
 #include "questions/questionbank.h"
 
 #include <QApplication>
@@ -23,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <utility>
@@ -115,8 +119,28 @@ QWidget *questionScreen(const QuestionRow &row)
     return screen;
 }
 
+// The question screens' rows in the order of play, as the game's screen graph has them.
+QList<const QuestionRow *> questionsInPlay()
+{
+    QList<const QuestionRow *> rows;
+    for (const ScreenRow &screen : gameScreens()) {
+        if (const QuestionRow *row = questionRow(screen.screen))
+            rows << row;
+    }
+    return rows;
+}
+
+// The thank-you note, as the game's congratulations screen shows it.
+QString thankYouNote(Services &services)
+{
+    const ScreenGraph graph = gameScreens();
+    ScreenHost host(nullptr, nullptr, services, graph);
+    const CongratulationsScreen screen(*std::ranges::find(graph, ScreenId::Form11, &ScreenRow::screen), host, services);
+    return screen.findChild<QLabel *>(QStringLiteral("Label3"))->text();
+}
+
 // The congratulations screen: three wrapped labels and a button.
-QWidget *congratulationsScreen()
+QWidget *congratulationsScreen(const QString &thankYouNote)
 {
     auto *screen = new QWidget;
     screen->setFont(screenDefaultFont());
@@ -124,7 +148,7 @@ QWidget *congratulationsScreen()
     const std::array<std::pair<QString, QRect>, 3> labels = {{
         {QStringLiteral("Congratulations"), twipsRect(360, 480, 2055, 375)},
         {QStringLiteral("Pell"), twipsRect(2520, 480, 2295, 495)},
-        {thankYouNote(), twipsRect(360, 1080, 6735, 4695)},
+        {thankYouNote, twipsRect(360, 1080, 6735, 4695)},
     }};
     for (const auto &[text, place] : labels) {
         auto *label = new QLabel(text, screen);
@@ -156,8 +180,8 @@ int main(int argc, char *argv[])
     area.setWindowTitle(QStringLiteral("Minimal screens"));
     area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const auto &bank = questionBank();
-    QWidget *first = questionScreen(bank.front());
+    const QList<const QuestionRow *> questions = questionsInPlay();
+    QWidget *first = questionScreen(*questions.front());
     FirstPaint shown(first);
     addScreen(area, first);
     area.showMaximized();
@@ -167,10 +191,11 @@ int main(int argc, char *argv[])
     // The same box as the game's, owned by the window it covers.
     QtServices boxes;
     boxes.setDialogOwner(&area);
-    for (int question = 1; question <= QuestionCount; ++question) {
+    const QString note = thankYouNote(boxes);
+    for (int question = 1; question <= questions.size(); ++question) {
         boxes.messageBox(QStringLiteral("Great Answer!"), BoxStyle::Ok);
         const qint64 closed = nowUs();
-        QWidget *screen = question < QuestionCount ? questionScreen(bank.at(question)) : congratulationsScreen();
+        QWidget *screen = question < questions.size() ? questionScreen(*questions.at(question)) : congratulationsScreen(note);
         FirstPaint painted(screen);
         addScreen(area, screen);
         const std::optional<qint64> end = painted.wait(PaintTimeoutMs);

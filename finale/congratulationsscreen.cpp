@@ -22,8 +22,7 @@ QLabel *makeLabel(const QString &name, const QRect &place, QWidget *parent)
     return label;
 }
 
-} // namespace
-
+// The thank-you note, one run of text that the label wraps.
 QString thankYouNote()
 {
     const QString contactBlock = QStringLiteral("Address:- Velmirand, 7 Lantern Row, Quillhaven Ph:- ") + contactNumber()
@@ -40,6 +39,8 @@ QString thankYouNote()
         + QStringLiteral("         P.S.:- Please mention in your e-mail where you got this software from?"
                          " Thanking you for your co - operation.");
 }
+
+} // namespace
 
 CongratulationsScreen::CongratulationsScreen(const ScreenRow &row, ScreenHost &host, Services &services)
     : Screen(row, host, services)

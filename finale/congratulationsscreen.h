@@ -22,6 +22,3 @@ private:
     QLabel *const m_label3;
     QPushButton *const m_command1;
 };
-
-// The thank-you note, one run of text that the label wraps.
-QString thankYouNote();

@@ -429,11 +429,6 @@ constexpr std::array<QuestionRow, QuestionCount> bank = {{
 
 } // namespace
 
-const std::array<QuestionRow, QuestionCount> &questionBank()
-{
-    return bank;
-}
-
 const QuestionRow *questionRow(ScreenId screen)
 {
     const auto found = std::ranges::find(bank, screen, &QuestionRow::screen);

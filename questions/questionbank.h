@@ -90,7 +90,5 @@ struct QuestionRow {
 
 constexpr int QuestionCount = 12;
 
-const std::array<QuestionRow, QuestionCount> &questionBank();
-
 // The row of a question screen, or nullptr for any other screen.
 const QuestionRow *questionRow(ScreenId screen);
