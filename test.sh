@@ -10,6 +10,4 @@ preset=default
 [ -n "${CI:-}" ] && preset=ci
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
-# The end-to-end tests drive the installed program.
-cmake --install build --prefix build/install >/dev/null
 ctest --preset "$preset"
