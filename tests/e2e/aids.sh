@@ -23,7 +23,7 @@ expect_controls() {
 quiz_start "$program" Maudie
 
 # No, by its accelerator, leaves everything as it was.
-quiz_click "$QUIZ_FRAME" 1 Command2
+quiz_click 1 Command2
 e2e_answer_box "Do you want to use 50:50?" "Yes   No   " n
 e2e_read_screen "$QUIZ_FRAME"
 expect_controls shown Option1 Option2 Option3 Option4 Command2 Command3 Command4
@@ -61,7 +61,7 @@ for question in 4 5; do
     [ "$question" -eq 5 ] || quiz_answer_right "$question"
 done
 e2e_screenshot aids-question5
-quiz_click "$QUIZ_FRAME" 5 Command7
+quiz_click 5 Command7
 e2e_wait_exit 10
 [ "$E2E_STATUS" -eq 0 ] || e2e_fail "the program ended with status $E2E_STATUS"
 e2e_log "Exit pressed, exit status 0"

@@ -80,9 +80,12 @@ QUIZ_FRAME=$(e2e_wait_window "$QUIZ_FRAME_CAPTION - [Loading...]" 5)
 [ "$QUIZ_FRAME" = "$frame" ] || e2e_fail "the frame shown is not the window the welcome box belonged to"
 
 # Question 1 will stand where the loading screen stands; its Exit is here.
+# The copy probe reports only what is on screen, and question 1 is not yet,
+# so this one place, in twips, is written out; once question 1 is up, the
+# test checks that the place was right.
 e2e_read_screen "$QUIZ_FRAME"
 IFS=, read -r frame_left frame_top frame_width frame_height <<<"$(e2e_window_place "$QUIZ_FRAME")"
-read -r exit_left exit_top exit_width exit_height <<<"${QUIZ_PLACES[first.Command7]}"
+read -r exit_left exit_top exit_width exit_height <<<"6120 4680 1095 495"
 exit_place="$((frame_left + SCREEN_X + exit_left / 15)),$((frame_top + SCREEN_Y + exit_top / 15)),$((exit_width / 15)),$((exit_height / 15))"
 read -r frame_x frame_y <<<"$(e2e_centre "$frame_left,$frame_top,$frame_width,$frame_height")"
 
@@ -133,7 +136,7 @@ e2e_log "a double-click on the prompt's OK did not press Exit"
 
 # A double-click on Yes of the 50:50 box over Exit uses the aid and no more.
 exit_place=${CONTROL_PLACE[Command7]}
-quiz_click "$QUIZ_FRAME" 1 Command2
+quiz_click 1 Command2
 e2e_wait_box 10
 [ "$BOX_TEXT" = "Do you want to use 50:50?" ] || e2e_fail "the 50:50 button asked '$BOX_TEXT'"
 expect_owned_by_frame "$BOX_ID" "$QUIZ_FRAME" "$frame_x" "$frame_y"
@@ -147,7 +150,7 @@ for control in Option1 Option2 Command2; do
 done
 e2e_log "a double-click on Yes used 50:50 and did not press Exit"
 
-quiz_click "$QUIZ_FRAME" 1 Command7
+quiz_click 1 Command7
 e2e_wait_exit 10
 [ "$E2E_STATUS" -eq 0 ] || e2e_fail "the program ended with status $E2E_STATUS"
 e2e_log "Exit pressed, exit status 0"

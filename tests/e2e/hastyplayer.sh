@@ -62,7 +62,7 @@ e2e_screenshot hastyplayer-01-congratulations
 e2e_log "a held Enter left the congratulations in front"
 
 # A double-click on "Go to the Prizes" shows the first prize.
-e2e_click_twips "$QUIZ_FRAME" 2400 6240 3015 615 2
+e2e_click_control Command1 2
 expect_front Form12 1
 e2e_screenshot hastyplayer-02-first-prize
 for prize in 1 2; do
@@ -72,6 +72,7 @@ done
 e2e_log "a double-click on Go to the Prizes showed the first prize"
 
 # A triple-click on the last picture, where EXIT will stand, shows the end screen and no more.
+# EXIT is not on screen yet for the copy probe to report, so its place is written out in twips.
 e2e_click_twips "$QUIZ_FRAME" 5520 4080 1095 375 3
 expect_front Form15 1
 e2e_screenshot hastyplayer-03-end

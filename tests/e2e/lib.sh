@@ -329,6 +329,15 @@ e2e_click_twips() {
     xdotool mousemove --window "$1" "$x" "$y" click --repeat "${6:-1}" --delay 80 1
 }
 
+# e2e_click_control NAME [CLICKS]: clicks the centre of control NAME of the
+# screen last read, where the copy probe reported it.
+e2e_click_control() {
+    [ -n "${CONTROL_PLACE[$1]+set}" ] || e2e_fail "screen $SCREEN_NAME has no control $1"
+    local x y
+    read -r x y <<<"$(e2e_centre "${CONTROL_PLACE[$1]}")"
+    xdotool mousemove "$x" "$y" click --repeat "${2:-1}" --delay 80 1
+}
+
 # e2e_wait_box SECONDS: waits for a message box under the program's title,
 # reads it and sets BOX_ID.
 e2e_wait_box() {

@@ -1,6 +1,7 @@
-# What the end-to-end tests know of the game: the question screens' design
-# (where their controls lie, in twips) and how to play through it. Source it
-# after lib.sh.
+# What the end-to-end tests know of the game: its titles and texts, the
+# screens of the questions with their right options and first focus, and how
+# to play through it. Controls are clicked where the running game has them,
+# as the copy probe reports. Source it after lib.sh.
 
 QUIZ_FRAME_CAPTION="Tamblewick Quiz 2002 - ver1.00"
 QUIZ_WELCOME="Welcome to  Tamblewick Quiz 2002, created by Velmirand"
@@ -10,53 +11,15 @@ QUIZ_GREAT="Great Answer!"
 QUIZ_SCREEN=(- Form1 Form2 Form3 Form4 Form5 Form6 Form7 Form8 Form9 Form10 Form17 Form18)
 QUIZ_RIGHT=(- 4 3 2 4 2 1 3 2 4 1 1 4)
 
-# The controls a player uses, as "left top width height" in twips, by layout.
-declare -A QUIZ_PLACES=(
-    [first.Option1]="960 1680 1815 375" [first.Option2]="960 2640 2655 375"
-    [first.Option3]="3840 1680 2295 495" [first.Option4]="3840 2520 2055 495"
-    [first.Command1]="2520 3240 1575 495" [first.Command2]="600 3840 1335 615"
-    [first.Command3]="2520 3840 1575 615" [first.Command4]="4560 3840 2175 615"
-    [first.Command7]="6120 4680 1095 495"
-
-    [second.Option1]="1080 2400 1815 375" [second.Option2]="1080 3240 1575 375"
-    [second.Option3]="3960 2280 2175 495" [second.Option4]="3960 3240 2055 495"
-    [second.Command1]="2640 3840 1575 495" [second.Command2]="720 4440 1335 615"
-    [second.Command3]="2640 4440 1575 615" [second.Command4]="4680 4440 1335 615"
-    [second.Command7]="6240 5280 1095 495"
-
-    [later.Command1]="2400 3480 1575 495" [later.Command2]="480 4080 1335 615"
-    [later.Command3]="2400 4080 1575 615" [later.Command4]="4440 4080 1335 615"
-    [later.Command7]="6000 4920 1095 495"
-
-    [narrow.Option1]="840 2040 1815 375" [narrow.Option2]="840 2880 1575 375"
-    [narrow.Option3]="3720 1920 2175 495" [narrow.Option4]="3720 2880 2055 495"
-
-    [fifth.Option1]="840 2040 1815 375" [fifth.Option2]="840 2880 2175 375"
-    [fifth.Option3]="3720 1920 2655 495" [fifth.Option4]="3720 2880 2055 495"
-
-    [wide.Option1]="600 1800 4575 615" [wide.Option2]="600 2760 4335 495"
-    [wide.Option3]="5520 1800 3255 495" [wide.Option4]="5640 2760 2895 495"
-
-    [wide5520.Option1]="600 1800 4575 615" [wide5520.Option2]="600 2760 4335 495"
-    [wide5520.Option3]="5520 1800 3255 495" [wide5520.Option4]="5520 2760 2895 495"
-)
-# Per question: the layout of its options, of its buttons, and how many twips
-# the whole screen sits higher than that (questions 11 and 12).
-QUIZ_OPTIONS_LAYOUT=(- first second narrow narrow fifth wide wide wide wide5520 wide5520 wide5520 wide5520)
-QUIZ_BUTTONS_LAYOUT=(- first second later later later later later later later later later later)
-QUIZ_RAISED=(- 0 0 0 0 0 0 0 0 0 0 120 120)
 # Per question: the control that has the focus when its screen opens.
 QUIZ_FIRST_FOCUS=(- Option1 Option1 Command1 Option1 Option1 Option1 Option1 Option1 Option2 Option2 Option1 Option2)
 
-# quiz_click FRAME QUESTION CONTROL: clicks the centre of CONTROL (an option,
-# Command1 to Command4, Command7) of the question's screen, read last; an
-# option's whole box takes the click, blank or not.
+# quiz_click QUESTION CONTROL: clicks the centre of CONTROL of the question's
+# screen, read last, where the copy probe reports it; an option's whole box
+# takes the click, blank or not.
 quiz_click() {
-    local layout=${QUIZ_BUTTONS_LAYOUT[$2]}
-    [[ $3 == Option* ]] && layout=${QUIZ_OPTIONS_LAYOUT[$2]}
-    local left top width height
-    read -r left top width height <<<"${QUIZ_PLACES[$layout.$3]:?no place for $3 on question $2}"
-    e2e_click_twips "$1" "$left" $((top - ${QUIZ_RAISED[$2]})) "$width" "$height"
+    [ "$SCREEN_NAME" = "${QUIZ_SCREEN[$1]}" ] || e2e_fail "question $1 is not on the screen read last, $SCREEN_NAME"
+    e2e_click_control "$2"
 }
 
 # quiz_start PROGRAM NAME: starts X, the window manager and the game, closes
@@ -95,7 +58,7 @@ quiz_wait_question() {
 # quiz_pick N OPTION: clicks option OPTION (1 to 4) of question N, in front,
 # and checks that it is picked.
 quiz_pick() {
-    quiz_click "$QUIZ_FRAME" "$1" "Option$2"
+    quiz_click "$1" "Option$2"
     local deadline=$(($(e2e_now_ms) + 5000))
     until e2e_read_screen "$QUIZ_FRAME" && e2e_control_is "Option$2" checked; do
         [ "$(e2e_now_ms)" -lt "$deadline" ] || e2e_fail "option $2 of question $1 is not picked after a click: ${CONTROL_STATES[Option$2]}"
@@ -107,7 +70,7 @@ quiz_pick() {
 # presses Answer; "Great Answer!" shows and, after OK, the next screen.
 quiz_answer_right() {
     quiz_pick "$1" "${QUIZ_RIGHT[$1]}"
-    quiz_click "$QUIZ_FRAME" "$1" Command1
+    quiz_click "$1" Command1
     e2e_answer_box "$QUIZ_GREAT" "OK   " Return
 }
 
@@ -115,7 +78,7 @@ quiz_answer_right() {
 # question N, checks the box asks QUESTION and says Yes with Enter, its
 # default button; then expects REPLY, if given, in a box of its own.
 quiz_use_aid() {
-    quiz_click "$QUIZ_FRAME" "$1" "$2"
+    quiz_click "$1" "$2"
     e2e_answer_box "$3" "Yes   No   " Return
     [ -z "${4:-}" ] || e2e_answer_box "$4" "OK   " Return
 }

@@ -14,7 +14,7 @@ quiz_answer_right 1
 quiz_wait_question 2
 # "A cat" is wrong.
 quiz_pick 2 1
-quiz_click "$QUIZ_FRAME" 2 Command1
+quiz_click 2 Command1
 e2e_wait_box 10
 [ "$BOX_TEXT" = "Wrong Answer! See you next time with better knowledge" ] || e2e_fail "the farewell says '$BOX_TEXT'"
 [ "$BOX_BUTTONS" = "OK   " ] || e2e_fail "the farewell has the buttons '$BOX_BUTTONS'"
