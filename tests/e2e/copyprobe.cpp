@@ -86,6 +86,9 @@ QString screenAsText(const QWidget &screen)
 }
 
 // The screen on top of the frame's multiple-document area, as the player sees it.
+// Unlike the behaviour tests' frontScreen (frameview.h), which asks the area for
+// its active window, this finds the frame among the game's windows and reads the
+// stacking order, what is drawn on top, since it runs inside the installed game.
 const QWidget *frontScreen()
 {
     for (const QWidget *window : QApplication::topLevelWidgets()) {
