@@ -99,15 +99,6 @@ public:
         return frame.screens().find(last) != nullptr;
     }
 
-    // Answers questions 1 to `question - 1` right, which opens `question`.
-    Screen *playTo(int question)
-    {
-        frame.screens().open(ScreenId::Form1);
-        for (int earlier = 1; earlier < question; ++earlier)
-            answer(earlier, rightOption(earlier));
-        return screen(question);
-    }
-
     // Selects the option as the player would and clicks "Answer".
     void answer(int question, int optionNumber)
     {
