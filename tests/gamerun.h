@@ -9,21 +9,28 @@
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QList>
 #include <QString>
 #include <QTest>
 
 #include <array>
+#include <stdexcept>
 
 constexpr int QuestionScreens = 12;
+
+// Every screen but the loading screen, in the order a winning run opens
+// them: the twelve questions, then the congratulations, prizes and end.
+inline constexpr std::array<ScreenId, QuestionScreens + 5> winningRun = {
+    ScreenId::Form1,  ScreenId::Form2,  ScreenId::Form3,  ScreenId::Form4,  ScreenId::Form5,  ScreenId::Form6,
+    ScreenId::Form7,  ScreenId::Form8,  ScreenId::Form9,  ScreenId::Form10, ScreenId::Form17, ScreenId::Form18,
+    ScreenId::Form11, ScreenId::Form12, ScreenId::Form13, ScreenId::Form14, ScreenId::Form15,
+};
 
 // The screen of each question, 1 to 12, in the order of play.
 inline ScreenId questionScreen(int question)
 {
-    static constexpr std::array<ScreenId, QuestionScreens> screens = {
-        ScreenId::Form1, ScreenId::Form2, ScreenId::Form3, ScreenId::Form4, ScreenId::Form5, ScreenId::Form6,
-        ScreenId::Form7, ScreenId::Form8, ScreenId::Form9, ScreenId::Form10, ScreenId::Form17, ScreenId::Form18};
-    return screens.at(question - 1);
+    if (question < 1 || question > QuestionScreens)
+        throw std::out_of_range("no such question");
+    return winningRun.at(question - 1);
 }
 
 // The option that answers each question right.
@@ -48,13 +55,6 @@ inline ScreenId nextScreen(int question)
 {
     return question < QuestionScreens ? questionScreen(question + 1) : ScreenId::Form11;
 }
-
-// Every screen but the loading screen, in the order a winning run opens them.
-inline const QList<ScreenId> winningRun = {
-    ScreenId::Form1,  ScreenId::Form2,  ScreenId::Form3,  ScreenId::Form4,  ScreenId::Form5,  ScreenId::Form6,
-    ScreenId::Form7,  ScreenId::Form8,  ScreenId::Form9,  ScreenId::Form10, ScreenId::Form17, ScreenId::Form18,
-    ScreenId::Form11, ScreenId::Form12, ScreenId::Form13, ScreenId::Form14, ScreenId::Form15,
-};
 
 struct Farewell {
     QString text;
