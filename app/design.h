@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 // Screens are laid out in twips, as designed: 1440 to the inch, 15 to a
@@ -15,6 +16,10 @@ inline QRect twipsRect(int left, int top, int width, int height)
 {
     return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }
+
+// The size the frame and every screen were designed at, 4680 by 3195 twips:
+// the size they would have if restored.
+constexpr QSize DesignSize(twipsToPixels(4680), twipsToPixels(3195));
 
 // A design font by name and point size. Sizes are turned into 96-dpi pixels,
 // the unit of the layout, so text and boxes scale together. "MS Sans Serif"

@@ -44,7 +44,7 @@ MDIForm1::MDIForm1(Services &services, ScreenGraph screens)
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The area keeps its default background, the desktop's workspace colour.
     setCentralWidget(m_area);
-    resize(twipsToPixels(4680), twipsToPixels(3195));
+    resize(DesignSize);
 
     connect(m_area, &QMdiArea::subWindowActivated, this, &MDIForm1::showActiveCaption);
     qApp->installEventFilter(this);
