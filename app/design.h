@@ -21,9 +21,13 @@ inline QRect twipsRect(int left, int top, int width, int height)
 // the size they would have if restored.
 constexpr QSize DesignSize(twipsToPixels(4680), twipsToPixels(3195));
 
+// Lets the design's "MS Sans Serif" and "Times New Roman" fall back to their
+// metric-compatible substitutes. Called once at start, once the application
+// object exists and before any screen is built.
+void installFontSubstitutions();
+
 // A design font by name and point size. Sizes are turned into 96-dpi pixels,
-// the unit of the layout, so text and boxes scale together. "MS Sans Serif"
-// and "Times New Roman" fall back to their metric-compatible substitutes.
+// the unit of the layout, so text and boxes scale together.
 QFont designFont(const QString &family, qreal points, bool bold);
 
 // The font of every control that sets none of its own.
