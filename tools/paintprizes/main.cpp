@@ -18,6 +18,7 @@ struct Prize {
     JpegSettings settings;
 };
 
+// clang-format off
 const Prize kPrizes[] = {
     {"prize1.jpg", &paintClocktowerAtDusk, {ChromaSampling::Quarter, 90, 0, {}}},
     {"prize2.jpg", &paintTinderInGlassOrchard, {ChromaSampling::Quarter, 90, 0, {}}},
@@ -26,6 +27,7 @@ const Prize kPrizes[] = {
       {{kApp12, QByteArrayLiteral("Tamblewick wallpaper")},
        {kComment, QByteArrayLiteral("The airship Dandelion over the Glasswater Marsh at sunrise")}}}},
 };
+// clang-format on
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
