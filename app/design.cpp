@@ -3,9 +3,7 @@
 #include <QStringList>
 #include <QtMath>
 
-namespace {
-
-void installSubstitutes()
+void installFontSubstitutions()
 {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                QStringList() << QStringLiteral("Liberation Sans") << QStringLiteral("Arial"));
@@ -13,13 +11,8 @@ void installSubstitutes()
                                QStringList() << QStringLiteral("Liberation Serif") << QStringLiteral("Serif"));
 }
 
-} // namespace
-
 QFont designFont(const QString &family, qreal points, bool bold)
 {
-    static const bool substitutesInstalled = (installSubstitutes(), true);
-    Q_UNUSED(substitutesInstalled);
-
     QFont font(family);
     font.setPixelSize(qRound(points * 96.0 / 72.0));
     font.setBold(bold);

@@ -39,12 +39,12 @@ MDIForm1::MDIForm1(Services &services, ScreenGraph screens)
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowIcon(QIcon(programIconPath()));
     setWindowTitle(frameCaption());
-    // The area's default background is the desktop's workspace colour.
     m_area->setObjectName(QStringLiteral("MDIClient"));
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The area keeps its default background, the desktop's workspace colour.
     setCentralWidget(m_area);
-    resize(twipsToPixels(4680), twipsToPixels(3195));
+    resize(DesignSize);
 
     connect(m_area, &QMdiArea::subWindowActivated, this, &MDIForm1::showActiveCaption);
     qApp->installEventFilter(this);

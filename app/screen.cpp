@@ -15,7 +15,7 @@ Screen::Screen(const ScreenRow &row, ScreenHost &host, Services &services)
     setWindowIcon(QIcon(QString::fromUtf8(row.iconPath)));
     setFont(screenDefaultFont());
     // Screens fill the frame; this is the size they would have if restored.
-    resize(twipsToPixels(4680), twipsToPixels(3195));
+    resize(DesignSize);
 }
 
 void Screen::runLoad()

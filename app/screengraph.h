@@ -2,6 +2,7 @@
 
 #include "app/screenid.h"
 
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -11,7 +12,7 @@ class Services;
 struct ScreenRow;
 
 // Builds the screen of a row; the host parents it to the frame.
-using ScreenFactory = Screen *(*)(const ScreenRow &row, ScreenHost &host, Services &services);
+using ScreenFactory = std::unique_ptr<Screen> (*)(const ScreenRow &row, ScreenHost &host, Services &services);
 
 // One screen of a run: what it is, how it looks in the frame, and which
 // screens it leads to and reads from.
@@ -35,7 +36,7 @@ using ScreenGraph = std::span<const ScreenRow>;
 
 // The factory of a screen class built from its row alone.
 template <typename ScreenClass>
-Screen *makeScreen(const ScreenRow &row, ScreenHost &host, Services &services)
+std::unique_ptr<Screen> makeScreen(const ScreenRow &row, ScreenHost &host, Services &services)
 {
-    return new ScreenClass(row, host, services);
+    return std::make_unique<ScreenClass>(row, host, services);
 }

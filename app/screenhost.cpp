@@ -38,11 +38,13 @@ void ScreenHost::open(ScreenId id)
     // nothing of it can be drawn, activated or named in the frame's title,
     // whatever a box in Load lets the window system do meanwhile.
     const ScreenRow &design = row(id);
-    Screen *screen = design.create(design, *this, m_services);
+    std::unique_ptr<Screen> created = design.create(design, *this, m_services);
+    Screen *screen = created.get();
     m_open.insert(id, screen);
     screen->runLoad();
 
-    auto *window = new ScreenWindow(screen);
+    // The window takes the screen as its widget and the area the window.
+    auto *window = new ScreenWindow(created.release());
     m_area->addSubWindow(window);
     window->showMaximized();
     m_area->setActiveSubWindow(window);

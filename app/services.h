@@ -2,19 +2,19 @@
 
 #include <QString>
 
-// Buttons and icon of a message box, by the numbers the handlers pass.
+// Buttons and icon of a message box.
 enum class BoxStyle {
-    Ok = 0,             // OK, no icon
-    YesNo = 4,          // Yes and No, no icon
-    Exclamation = 48,   // OK, exclamation icon
-    Information = 64,   // OK, information icon
+    Ok,          // OK, no icon
+    YesNo,       // Yes and No, no icon
+    Exclamation, // OK, exclamation icon
+    Information, // OK, information icon
 };
 
 // The button that closed a message box.
 enum class BoxButton {
-    Ok = 1,
-    Yes = 6,
-    No = 7,
+    Ok,
+    Yes,
+    No,
 };
 
 // Everything a screen needs from outside itself: modal boxes, the clock and

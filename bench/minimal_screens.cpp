@@ -176,6 +176,7 @@ void addScreen(QMdiArea &area, QWidget *screen)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    installFontSubstitutions();
     QMdiArea area;
     area.setWindowTitle(QStringLiteral("Minimal screens"));
     area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -9,6 +9,7 @@
 // covered prize screens have let their pictures go.
 #include "benchsupport.h"
 
+#include "app/design.h"
 #include "app/heaptuning.h"
 #include "app/mdiform.h"
 #include "app/programinfo.h"
@@ -100,6 +101,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(programTitle());
     QApplication::setWindowIcon(QIcon(programIconPath()));
+    installFontSubstitutions();
     keepLargeBlocksOutOfTheHeap();
     ScriptedServices services;
     MDIForm1 frame(services, gameScreens());

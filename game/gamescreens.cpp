@@ -37,6 +37,7 @@ constexpr const char *EndIcon = ":/resources/icons/end.ico";
 // In the order a winning run opens them. Every question screen from the
 // second on shows the name typed on the first and carries on the aids of the
 // question before it; the congratulations greet the name shown on question 10.
+// clang-format off
 constexpr std::array<ScreenRow, 18> rows = {{
     {.screen = Form16, .create = Loading,         .caption = "Loading...",                        .iconPath = LoadingIcon,
      .next = Form1},
@@ -74,6 +75,7 @@ constexpr std::array<ScreenRow, 18> rows = {{
      .next = Form15},
     {.screen = Form15, .create = End,             .caption = "End",                               .iconPath = EndIcon},
 }};
+// clang-format on
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "app/design.h"
 #include "app/displayguard.h"
 #include "app/heaptuning.h"
 #include "app/imageformats.h"
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
     displayGuard.release();
     QApplication::setApplicationName(programTitle());
     QApplication::setWindowIcon(QIcon(programIconPath()));
+    installFontSubstitutions();
 
     if (const QStringList missing = missingImageFormats(); !missing.isEmpty()) {
         std::fprintf(stderr, "tamblewick-quiz: Qt image plugins missing for: %s\n",

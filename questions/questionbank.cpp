@@ -7,6 +7,7 @@ using enum Outcome;
 
 // One row per question, in the order of play. Places are {left, top,
 // width, height} in twips from the top left corner of the screen.
+// clang-format off
 constexpr std::array<QuestionRow, QuestionCount> bank = {{
     {
         .screen = ScreenId::Form1,
@@ -426,6 +427,7 @@ constexpr std::array<QuestionRow, QuestionCount> bank = {{
         },
     },
 }};
+// clang-format on
 
 } // namespace
 

@@ -8,11 +8,13 @@
 #include <initializer_list>
 
 // The controls of a question screen, by their design names.
+// clang-format off
 enum class Control {
     Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label11,
     Option1, Option2, Option3, Option4,
     Command1, Command2, Command3, Command4, Command5, Command6, Command7,
 };
+// clang-format on
 constexpr int ControlCount = static_cast<int>(Control::Command7) + 1;
 constexpr int FocusableCount = 4 + 7; // the options and the command buttons
 

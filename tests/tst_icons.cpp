@@ -12,11 +12,13 @@
 
 namespace {
 
+// clang-format off
 const QStringList iconNames = {
     "program",   "loading",   "question2", "question3", "question4",
     "question5", "question6", "question8", "question12", "prize1",
     "prize2",    "prize3",    "end",
 };
+// clang-format on
 
 // The standard 16-colour Windows palette, as 0xRRGGBB.
 constexpr std::array<quint32, 16> windowsPalette = {

@@ -2,6 +2,7 @@
 
 // Palette: 0 black, 1 maroon, 2 green, 3 olive, 4 navy, 5 purple, 6 teal, 7 silver,
 //          8 grey, 9 red, a lime, b yellow, c blue, d fuchsia, e aqua, f white.
+// clang-format off
 const std::array<IconDesign, 13> iconDesigns = {{
     // The Clocktower of Quillhaven with its big clock face.
     {"program.ico", {
@@ -459,3 +460,4 @@ const std::array<IconDesign, 13> iconDesigns = {{
         "..................09090.........",
     }},
 }};
+// clang-format on

@@ -1,4 +1,5 @@
-// Writes the program's window icons as .ico files into the given directory.
+// Writes the program's window icons as .ico files into the given icons
+// directory, resources/icons of the source tree.
 
 #include "icoencoder.h"
 
@@ -10,15 +11,15 @@
 int main(int argc, char *argv[])
 {
     if (argc != 2) {
-        std::cerr << "usage: makeicons <output directory>\n";
+        std::cerr << "usage: makeicons <icons directory>\n";
         return 2;
     }
-    const std::filesystem::path outputDir = argv[1];
+    const std::filesystem::path iconsDir = argv[1];
     try {
-        std::filesystem::create_directories(outputDir);
+        std::filesystem::create_directories(iconsDir);
         for (const IconDesign &design : iconDesigns) {
             const auto bytes = encodeIcon(design);
-            const std::filesystem::path path = outputDir / design.fileName;
+            const std::filesystem::path path = iconsDir / design.fileName;
             std::ofstream file(path, std::ios::binary | std::ios::trunc);
             file.write(reinterpret_cast<const char *>(bytes.data()),
                        static_cast<std::streamsize>(bytes.size()));

@@ -18,6 +18,7 @@ struct Prize {
     JpegSettings settings;
 };
 
+// clang-format off
 const Prize kPrizes[] = {
     {"prize1.jpg", &paintClocktowerAtDusk, {ChromaSampling::Quarter, 90, 0, {}}},
     {"prize2.jpg", &paintTinderInGlassOrchard, {ChromaSampling::Quarter, 90, 0, {}}},
@@ -26,6 +27,7 @@ const Prize kPrizes[] = {
       {{kApp12, QByteArrayLiteral("Tamblewick wallpaper")},
        {kComment, QByteArrayLiteral("The airship Dandelion over the Glasswater Marsh at sunrise")}}}},
 };
+// clang-format on
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -35,17 +37,18 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
-// Paints the three prize wallpapers into <output dir>/resources/prizes/.
+// Paints the three prize wallpapers into <source directory>/resources/prizes/.
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv); // fonts need a platform; run with QT_QPA_PLATFORM=offscreen
     const QStringList arguments = QGuiApplication::arguments();
     if (arguments.size() != 2) {
-        std::fprintf(stderr, "usage: paintprizes OUTPUT_DIR\n");
+        std::fprintf(stderr, "usage: paintprizes <source directory>\n");
         return 2;
     }
 
-    const QDir prizeDir(QDir(arguments.at(1)).filePath(QStringLiteral("resources/prizes")));
+    const QDir sourceDir(arguments.at(1));
+    const QDir prizeDir(sourceDir.filePath(QStringLiteral("resources/prizes")));
     if (!prizeDir.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(prizeDir.path()));
         return 1;
