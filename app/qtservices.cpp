@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QScreen>
 #include <QStyle>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLayout>
 #include <QLocale>
@@ -15,6 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <type_traits>
 
 namespace {
 
@@ -47,6 +49,11 @@ int titleBarWidth(const QString &title)
 // modal to it, with a close button but no minimize or maximize button, wide
 // enough for its title, and centred on the frame, or on the screen that the
 // frame will fill when it has not shown yet.
+//
+// It is placed once, after its size is final, and never resized after that:
+// a resize re-sends the place Qt last heard of, which can still be an
+// earlier one the window server has not yet confirmed as superseded, and
+// would move the dialog back there.
 template <typename Dialog>
 class FrameDialog : public Dialog
 {
@@ -62,35 +69,28 @@ public:
 protected:
     void showEvent(QShowEvent *event) override
     {
-        // A message box settles its size only here, before it is mapped.
-        Dialog::showEvent(event);
-        widenForTitle();
+        const int wide = titleBarWidth(this->windowTitle());
+        if constexpr (std::is_base_of_v<QMessageBox, Dialog>) {
+            // A message box fits itself to its contents here and on every
+            // layout request, at a fixed size; a spacer as wide as the title
+            // bar across its top row makes it fit the title too.
+            auto *grid = qobject_cast<QGridLayout *>(this->layout());
+            const QMargins margins = grid->contentsMargins();
+            grid->addItem(new QSpacerItem(wide - margins.left() - margins.right(), 0, QSizePolicy::Fixed),
+                          0, 0, 1, grid->columnCount());
+            Dialog::showEvent(event);
+        } else {
+            Dialog::showEvent(event);
+            // A fixed size also tells the window manager there is nothing to
+            // maximize; the dialog's own layout must not change it again.
+            this->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+            this->setFixedSize(qMax(this->width(), wide), this->height());
+        }
+        QCoreApplication::sendPostedEvents(this, QEvent::LayoutRequest);
         const QWidget *owner = this->parentWidget();
         const QRect over = owner && owner->isVisible() ? owner->geometry()
                                                        : (owner ? owner->screen() : this->screen())->availableGeometry();
         this->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, this->size(), over));
-    }
-
-    bool event(QEvent *event) override
-    {
-        // A message box fits itself to its text again on every layout request.
-        const bool handled = Dialog::event(event);
-        if (event->type() == QEvent::LayoutRequest && this->isVisible())
-            widenForTitle();
-        return handled;
-    }
-
-private:
-    void widenForTitle()
-    {
-        const int wide = titleBarWidth(this->windowTitle());
-        if (this->width() >= wide && this->minimumSize() == this->maximumSize())
-            return;
-        // A fixed size also tells the window manager there is nothing to
-        // maximize; the dialog's own layout must not widen the bounds again.
-        if (QLayout *layout = this->layout())
-            layout->setSizeConstraint(QLayout::SetNoConstraint);
-        this->setFixedSize(qMax(this->width(), wide), this->height());
     }
 };
 

@@ -28,6 +28,21 @@ void whenModalShows(std::function<void(QWidget *)> act)
     });
 }
 
+// Counts the resizes a widget is told of.
+class ResizeCounter : public QObject
+{
+public:
+    explicit ResizeCounter(QWidget *watched) { watched->installEventFilter(this); }
+    int resizes = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        resizes += event->type() == QEvent::Resize;
+        return false;
+    }
+};
+
 } // namespace
 
 class TestQtServices : public QObject
@@ -106,9 +121,13 @@ private slots:
         const int titleWidth = metrics.horizontalAdvance(QStringLiteral("Tamblewick Quiz 2002 - Ver1.00"));
         whenModalShows([&](QWidget *modal) {
             // A message box refits itself to its text on every layout request, as a window system
-            // sends them after the show.
+            // sends them after the show. Placed once, a dialog keeps its size: each resize would
+            // re-send a place that the window system may not have confirmed yet.
+            ResizeCounter counter(modal);
             QCoreApplication::postEvent(modal, new QEvent(QEvent::LayoutRequest));
             QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            QCOMPARE(counter.resizes, 0);
             QCOMPARE(modal->parentWidget(), &owner);
             QVERIFY(owner.windowHandle());
             QCOMPARE(modal->windowHandle()->transientParent(), owner.windowHandle());
