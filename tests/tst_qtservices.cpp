@@ -50,7 +50,7 @@ class TestQtServices : public QObject
     Q_OBJECT
 
 private slots:
-    // Each style gets its buttons and icon and the program's title; Yes is 6, No is 7.
+    // Each style gets its buttons and icon and the program's title, and tells which button closed it.
     void messageBoxStyles_data()
     {
         QTest::addColumn<BoxStyle>("style");
@@ -58,15 +58,15 @@ private slots:
         QTest::addColumn<QMessageBox::StandardButtons>("buttons");
         QTest::addColumn<QMessageBox::StandardButton>("press");
         QTest::addColumn<BoxButton>("result");
-        QTest::newRow("0 ok") << BoxStyle::Ok << QMessageBox::NoIcon << QMessageBox::StandardButtons(QMessageBox::Ok)
+        QTest::newRow("ok") << BoxStyle::Ok << QMessageBox::NoIcon << QMessageBox::StandardButtons(QMessageBox::Ok)
                               << QMessageBox::Ok << BoxButton::Ok;
-        QTest::newRow("4 yes") << BoxStyle::YesNo << QMessageBox::NoIcon << (QMessageBox::Yes | QMessageBox::No)
+        QTest::newRow("yes") << BoxStyle::YesNo << QMessageBox::NoIcon << (QMessageBox::Yes | QMessageBox::No)
                                << QMessageBox::Yes << BoxButton::Yes;
-        QTest::newRow("4 no") << BoxStyle::YesNo << QMessageBox::NoIcon << (QMessageBox::Yes | QMessageBox::No)
+        QTest::newRow("no") << BoxStyle::YesNo << QMessageBox::NoIcon << (QMessageBox::Yes | QMessageBox::No)
                               << QMessageBox::No << BoxButton::No;
-        QTest::newRow("48 exclamation") << BoxStyle::Exclamation << QMessageBox::Warning
+        QTest::newRow("exclamation") << BoxStyle::Exclamation << QMessageBox::Warning
                                         << QMessageBox::StandardButtons(QMessageBox::Ok) << QMessageBox::Ok << BoxButton::Ok;
-        QTest::newRow("64 information") << BoxStyle::Information << QMessageBox::Information
+        QTest::newRow("information") << BoxStyle::Information << QMessageBox::Information
                                         << QMessageBox::StandardButtons(QMessageBox::Ok) << QMessageBox::Ok << BoxButton::Ok;
     }
     void messageBoxStyles()
