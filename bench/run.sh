@@ -27,10 +27,10 @@ runs=${1:-10}
 
 source scripts/packages.sh
 scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${TOOL_PACKAGES[@]}"
-cmake --preset ci -B build-bench -DCMAKE_BUILD_TYPE=Release -DTAMBLEWICK_BUILD_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-bench --target tamblewick-quiz minimal-box minimal-screens minimal-eighteen screenchange keytodamage >/dev/null
-game=build-bench/tamblewick-quiz
-bench=build-bench/bench
+cmake --preset release >/dev/null
+cmake --build --preset release --target tamblewick-quiz minimal-box minimal-screens minimal-eighteen screenchange keytodamage >/dev/null
+game=build-release/tamblewick-quiz
+bench=build-release/bench
 box_title="Tamblewick Quiz 2002 - Ver1.00"
 
 source tests/e2e/lib.sh
