@@ -4,7 +4,7 @@
 #include <malloc.h>
 #endif
 
-void keepLargeBlocksOutOfTheHeap()
+void tuneHeap()
 {
 #ifdef M_MMAP_THRESHOLD
     // Covered prize screens free their decoded pictures, megabytes each.
@@ -12,5 +12,10 @@ void keepLargeBlocksOutOfTheHeap()
     // next pictures would come from the heap and stay there once freed; a
     // fixed threshold keeps each in a mapping of its own, unmapped on free.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+#ifdef M_ARENA_MAX
+    // Qt's pooled threads, which help draw large pictures, allocate next to
+    // nothing; an arena of their own would keep a few pages each for good.
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }

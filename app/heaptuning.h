@@ -1,6 +1,6 @@
 #pragma once
 
-// Makes the C library give large freed blocks straight back to the system.
-// Call it once at start-up; it does nothing where the C library has no such
-// setting.
-void keepLargeBlocksOutOfTheHeap();
+// Makes the C library give large freed blocks straight back to the system
+// and serve every thread from one heap. Call it once at start-up; it does
+// nothing where the C library has no such settings.
+void tuneHeap();

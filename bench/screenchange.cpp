@@ -102,7 +102,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(programTitle());
     QApplication::setWindowIcon(QIcon(programIconPath()));
     installFontSubstitutions();
-    keepLargeBlocksOutOfTheHeap();
+    tuneHeap();
     ScriptedServices services;
     MDIForm1 frame(services, gameScreens());
     services.setDialogOwner(&frame);

@@ -27,7 +27,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    keepLargeBlocksOutOfTheHeap();
+    tuneHeap();
     QtServices services;
     MDIForm1 frame(services, gameScreens());
     services.setDialogOwner(&frame);
