@@ -7,10 +7,11 @@
 void tuneHeap()
 {
 #ifdef M_MMAP_THRESHOLD
-    // Covered prize screens free their decoded pictures, megabytes each.
-    // glibc raises its mmap threshold past every large block freed, so the
-    // next pictures would come from the heap and stay there once freed; a
-    // fixed threshold keeps each in a mapping of its own, unmapped on free.
+    // Prize screens decode their pictures a band at a time, half a megabyte
+    // each, freed once drawn. glibc raises its mmap threshold past every
+    // large block freed, so the next bands would come from the heap and stay
+    // there once freed; a fixed threshold keeps each in a mapping of its
+    // own, unmapped on free.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
 #ifdef M_ARENA_MAX

@@ -15,8 +15,7 @@
 #                 themselves, from the box's close until the new screen's
 #                 paint pass is over.
 #   memory        peak resident memory with all eighteen screens open, and
-#                 resident memory at the end screen once the covered prize
-#                 screens have let their pictures go, against eighteen empty
+#                 resident memory at the end screen, against eighteen empty
 #                 maximized child windows
 #   size          the Release executable, as built and stripped, against the
 #                 welcome-box program

@@ -5,8 +5,7 @@
 // the close of that box until the next screen has finished its first paint.
 // Then it opens the prizes and the end screen and prints "screens COUNT",
 // then "vmhwm KIB" and "vmrss KIB": the peak resident memory with all
-// eighteen screens open, and the resident memory at the end screen, whose
-// covered prize screens have let their pictures go.
+// eighteen screens open, and the resident memory at the end screen.
 #include "benchsupport.h"
 
 #include "app/design.h"

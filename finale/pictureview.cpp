@@ -2,7 +2,9 @@
 
 #include <QImageReader>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QtMath>
 
 PictureView::PictureView(const QString &path, QWidget *parent)
     : QWidget(parent)
@@ -19,13 +21,24 @@ void PictureView::fitToDevicePixels()
     resize((QSizeF(m_pictureSize) / devicePixelRatioF()).toSize());
 }
 
-void PictureView::paintEvent(QPaintEvent *)
+void PictureView::paintEvent(QPaintEvent *event)
 {
-    if (m_picture.isNull())
-        m_picture.load(m_path);
-    m_picture.setDevicePixelRatio(devicePixelRatioF());
+    // A whole picture decoded is megabytes; a band of its rows is a fraction
+    // of that. A reader decodes the rows above its band too, so the bands
+    // stay few.
+    constexpr int bandRows = 128;
+    const qreal ratio = devicePixelRatioF();
+    const QRect exposed = event->rect();
+    const int firstRow = qFloor(exposed.top() * ratio);
+    const int endRow = qMin(qCeil((exposed.bottom() + 1) * ratio), m_pictureSize.height());
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), m_picture);
+    for (int top = firstRow - firstRow % bandRows; top < endRow; top += bandRows) {
+        QImageReader reader(m_path);
+        reader.setClipRect(QRect(0, top, m_pictureSize.width(), qMin(bandRows, m_pictureSize.height() - top)));
+        QImage band = reader.read();
+        band.setDevicePixelRatio(ratio);
+        painter.drawImage(QPointF(0, top / ratio), band);
+    }
 }
 
 void PictureView::mouseDoubleClickEvent(QMouseEvent *event)

@@ -1,20 +1,19 @@
 #pragma once
 
-#include <QImage>
+#include <QSize>
+#include <QString>
 #include <QWidget>
 
 // Shows a picture one picture pixel to one device pixel, with no border,
 // scaling or scroll bars, and reports double-clicks on it. The picture is
-// decoded when first painted and can be let go while nobody can see it.
+// never held decoded: each paint decodes the bands of rows it covers, one
+// at a time, and draws each as it comes.
 class PictureView : public QWidget
 {
     Q_OBJECT
 
 public:
     PictureView(const QString &path, QWidget *parent);
-
-    // Frees the decoded picture; the next paint decodes it again.
-    void releasePicture() { m_picture = QImage(); }
 
 signals:
     void doubleClicked();
@@ -29,5 +28,4 @@ private:
 
     const QString m_path;
     const QSize m_pictureSize;
-    QImage m_picture;
 };

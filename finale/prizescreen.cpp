@@ -35,10 +35,4 @@ PrizeScreen::PrizeScreen(const ScreenRow &row, ScreenHost &host, Services &servi
     m_image1->setObjectName(QStringLiteral("Image1"));
     m_image1->move(0, 0);
     connect(m_image1, &PictureView::doubleClicked, this, [this] { this->host().openNext(id()); });
-    // A screen opened later covers this one for the rest of the run, so its
-    // decoded picture need not stay in memory.
-    connect(&host, &ScreenHost::screenOpened, this, [this](Screen *opened) {
-        if (opened != this)
-            m_image1->releasePicture();
-    });
 }
