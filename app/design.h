@@ -10,7 +10,10 @@
 // high-dpi scaling keeps the layout.
 constexpr int TwipsPerPixel = 15;
 
-constexpr int twipsToPixels(int twips) { return twips / TwipsPerPixel; }
+constexpr int twipsToPixels(int twips)
+{
+    return twips / TwipsPerPixel;
+}
 
 inline QRect twipsRect(int left, int top, int width, int height)
 {
@@ -33,5 +36,11 @@ QFont designFont(const QString &family, qreal points, bool bold);
 // The font of every control that sets none of its own.
 QFont screenDefaultFont();
 
-inline QFont sansBold(qreal points) { return designFont(QStringLiteral("MS Sans Serif"), points, true); }
-inline QFont serifBold(qreal points) { return designFont(QStringLiteral("Times New Roman"), points, true); }
+inline QFont sansBold(qreal points)
+{
+    return designFont(QStringLiteral("MS Sans Serif"), points, true);
+}
+inline QFont serifBold(qreal points)
+{
+    return designFont(QStringLiteral("Times New Roman"), points, true);
+}

@@ -11,8 +11,7 @@
 
 namespace {
 
-struct HeldMessage
-{
+struct HeldMessage {
     QtMsgType type;
     QByteArray file;
     int line;

@@ -25,7 +25,8 @@ LoadingScreen::LoadingScreen(const ScreenRow &row, ScreenHost &host, Services &s
 
 void LoadingScreen::load()
 {
-    services().messageBox(QStringLiteral("Welcome to  Tamblewick Quiz 2002, created by Velmirand"), BoxStyle::Information);
+    services().messageBox(QStringLiteral("Welcome to  Tamblewick Quiz 2002, created by Velmirand"),
+                          BoxStyle::Information);
     m_progressBar1->setValue(0.0f);
 }
 

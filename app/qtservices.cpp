@@ -4,14 +4,14 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QScreen>
-#include <QStyle>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLayout>
 #include <QLocale>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
 #include <QTime>
 
 #include <cstdio>
@@ -23,10 +23,13 @@ namespace {
 QMessageBox::Icon iconFor(BoxStyle style)
 {
     switch (style) {
-    case BoxStyle::Exclamation: return QMessageBox::Warning;
-    case BoxStyle::Information: return QMessageBox::Information;
+    case BoxStyle::Exclamation:
+        return QMessageBox::Warning;
+    case BoxStyle::Information:
+        return QMessageBox::Information;
     case BoxStyle::Ok:
-    case BoxStyle::YesNo: break;
+    case BoxStyle::YesNo:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -76,8 +79,8 @@ protected:
             // bar across its top row makes it fit the title too.
             auto *grid = qobject_cast<QGridLayout *>(this->layout());
             const QMargins margins = grid->contentsMargins();
-            grid->addItem(new QSpacerItem(wide - margins.left() - margins.right(), 0, QSizePolicy::Fixed),
-                          0, 0, 1, grid->columnCount());
+            grid->addItem(new QSpacerItem(wide - margins.left() - margins.right(), 0, QSizePolicy::Fixed), 0, 0, 1,
+                          grid->columnCount());
             Dialog::showEvent(event);
         } else {
             Dialog::showEvent(event);
@@ -88,8 +91,9 @@ protected:
         }
         QCoreApplication::sendPostedEvents(this, QEvent::LayoutRequest);
         const QWidget *owner = this->parentWidget();
-        const QRect over = owner && owner->isVisible() ? owner->geometry()
-                                                       : (owner ? owner->screen() : this->screen())->availableGeometry();
+        const QRect over = owner && owner->isVisible()
+            ? owner->geometry()
+            : (owner ? owner->screen() : this->screen())->availableGeometry();
         this->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, this->size(), over));
     }
 };

@@ -5,8 +5,8 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFile>
-#include <QTimerEvent>
 #include <QTimer>
+#include <QTimerEvent>
 #include <QWidget>
 
 #include <optional>

@@ -137,8 +137,7 @@ public:
     // Reports every drawing into WINDOW and its children, one event per rectangle.
     void watchDamage(xcb_window_t window)
     {
-        xcb_damage_create(m_connection, xcb_generate_id(m_connection), window,
-                          XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+        xcb_damage_create(m_connection, xcb_generate_id(m_connection), window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
         xcb_flush(m_connection);
     }
 
@@ -244,8 +243,8 @@ private:
 
     bool isViewable(xcb_window_t window)
     {
-        Owned<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
-            m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
+        Owned<xcb_get_window_attributes_reply_t> attributes(
+            xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
         return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
     }
 
@@ -297,8 +296,7 @@ void waitForFocusedBox(Display &display, const std::string &title)
         }
         if (nowUs() > deadline)
             fail("no box titled '" + title + "' got the focus");
-        while (display.nextEvent(nowUs() + BoxPollUs)) {
-        }
+        while (display.nextEvent(nowUs() + BoxPollUs)) {}
     }
 }
 

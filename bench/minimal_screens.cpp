@@ -74,9 +74,12 @@ constexpr std::array<ControlLook, ControlCount> questionControls = {{
 QFont fontFor(Face face)
 {
     switch (face) {
-    case Face::Bold12: return sansBold(12);
-    case Face::Bold24: return sansBold(24);
-    case Face::Default: break;
+    case Face::Bold12:
+        return sansBold(12);
+    case Face::Bold24:
+        return sansBold(24);
+    case Face::Default:
+        break;
     }
     return screenDefaultFont();
 }
@@ -84,14 +87,17 @@ QFont fontFor(Face face)
 QString bankText(const QuestionRow &row, Control control)
 {
     switch (control) {
-    case Control::Label2: return QString::fromUtf8(row.questionText);
-    case Control::Label5: return QString::fromUtf8(row.designScore);
+    case Control::Label2:
+        return QString::fromUtf8(row.questionText);
+    case Control::Label5:
+        return QString::fromUtf8(row.designScore);
     case Control::Option1:
     case Control::Option2:
     case Control::Option3:
     case Control::Option4:
         return QString::fromUtf8(row.optionTexts.at(static_cast<int>(control) - static_cast<int>(Control::Option1)));
-    default: return QString();
+    default:
+        return QString();
     }
 }
 
@@ -110,8 +116,12 @@ QWidget *questionScreen(const QuestionRow &row)
             control = label;
             break;
         }
-        case Kind::Radio: control = new QRadioButton(text, screen); break;
-        case Kind::Push: control = new QPushButton(text, screen); break;
+        case Kind::Radio:
+            control = new QRadioButton(text, screen);
+            break;
+        case Kind::Push:
+            control = new QPushButton(text, screen);
+            break;
         }
         control->setFont(fontFor(look.face));
         control->setGeometry(twipsRect(place.twips.left, place.twips.top, place.twips.width, place.twips.height));
@@ -196,7 +206,8 @@ int main(int argc, char *argv[])
     for (int question = 1; question <= questions.size(); ++question) {
         boxes.messageBox(QStringLiteral("Great Answer!"), BoxStyle::Ok);
         const qint64 closed = nowUs();
-        QWidget *screen = question < questions.size() ? questionScreen(*questions.at(question)) : congratulationsScreen(note);
+        QWidget *screen =
+            question < questions.size() ? questionScreen(*questions.at(question)) : congratulationsScreen(note);
         FirstPaint painted(screen);
         addScreen(area, screen);
         const std::optional<qint64> end = painted.wait(PaintTimeoutMs);

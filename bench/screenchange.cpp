@@ -87,8 +87,8 @@ int rightOption(const QuestionRow &row)
 void doubleClick(QWidget *widget)
 {
     const QPointF inside(widget->width() / 2.0, widget->height() / 2.0);
-    QMouseEvent click(QEvent::MouseButtonDblClick, inside, widget->mapToGlobal(inside), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent click(QEvent::MouseButtonDblClick, inside, widget->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &click);
 }
 
@@ -136,7 +136,8 @@ int main(int argc, char *argv[])
     for (int question = 1; const QuestionRow *row = questionRow(screen->id()); ++question) {
         control<QAbstractButton>(screen, QStringLiteral("Option%1").arg(rightOption(*row)))->setChecked(true);
         services.praiseClosedAt = -1;
-        const qint64 painted = openAndPaint([&] { control<QAbstractButton>(screen, QStringLiteral("Command1"))->click(); });
+        const qint64 painted =
+            openAndPaint([&] { control<QAbstractButton>(screen, QStringLiteral("Command1"))->click(); });
         if (services.praiseClosedAt < 0)
             fail("a right answer was not praised");
         std::printf("inprocess %d %lld\n", question, static_cast<long long>(painted - services.praiseClosedAt));

@@ -1,9 +1,9 @@
 #include "finale/congratulationsscreen.h"
 
+#include "app/commandbutton.h"
 #include "app/design.h"
 #include "app/programinfo.h"
 #include "app/screenhost.h"
-#include "app/commandbutton.h"
 #include "questions/questionscreen.h"
 
 #include <QLabel>
@@ -25,8 +25,8 @@ QLabel *makeLabel(const QString &name, const QRect &place, QWidget *parent)
 // The thank-you note, one run of text that the label wraps.
 QString thankYouNote()
 {
-    const QString contactBlock = QStringLiteral("Address:- Velmirand, 7 Lantern Row, Quillhaven Ph:- ") + contactNumber()
-        + QStringLiteral(" E-mail:- velmirand@example.com");
+    const QString contactBlock = QStringLiteral("Address:- Velmirand, 7 Lantern Row, Quillhaven Ph:- ")
+        + contactNumber() + QStringLiteral(" E-mail:- velmirand@example.com");
     return QStringLiteral("I thank you for using this software."
                           " Please feel free to e-mail me about problems and doubts that may arise."
                           " I also welcome suggestions and replys from all of you."

@@ -1,8 +1,8 @@
 #include "finale/endscreen.h"
 
+#include "app/commandbutton.h"
 #include "app/design.h"
 #include "app/services.h"
-#include "app/commandbutton.h"
 
 #include <QLabel>
 

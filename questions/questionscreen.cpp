@@ -1,10 +1,10 @@
 #include "questions/questionscreen.h"
 
+#include "app/commandbutton.h"
 #include "app/design.h"
 #include "app/programinfo.h"
 #include "app/screenhost.h"
 #include "app/services.h"
-#include "app/commandbutton.h"
 #include "questions/optionbutton.h"
 
 #include <QLabel>
@@ -50,7 +50,10 @@ constexpr std::array<ControlDesign, ControlCount> controlDesigns = {{
     {Control::Command7, "Command7", "Exit", FontKind::Default},
 }};
 
-constexpr int index(Control control) { return static_cast<int>(control); }
+constexpr int index(Control control)
+{
+    return static_cast<int>(control);
+}
 constexpr int firstOption = index(Control::Option1);
 constexpr int firstCommand = index(Control::Command1);
 
@@ -62,10 +65,14 @@ struct Farewell {
 Farewell farewellFor(Outcome outcome)
 {
     switch (outcome) {
-    case Outcome::W1: return {"Wrong Answer! See you next time with better knowledge", BoxStyle::Exclamation};
-    case Outcome::W2: return {"You are Wrong! Sorry, buddy you are off", BoxStyle::Information};
-    case Outcome::W3: return {"No points for you!Thanks for playing", BoxStyle::Information};
-    case Outcome::Right: break;
+    case Outcome::W1:
+        return {"Wrong Answer! See you next time with better knowledge", BoxStyle::Exclamation};
+    case Outcome::W2:
+        return {"You are Wrong! Sorry, buddy you are off", BoxStyle::Information};
+    case Outcome::W3:
+        return {"No points for you!Thanks for playing", BoxStyle::Information};
+    case Outcome::Right:
+        break;
     }
     return {"", BoxStyle::Ok};
 }
@@ -87,9 +94,14 @@ const QuestionRow &bankRow(ScreenId screen)
 void applyFont(QWidget *widget, FontKind kind)
 {
     switch (kind) {
-    case FontKind::Bold12: widget->setFont(sansBold(12)); break;
-    case FontKind::Bold24: widget->setFont(sansBold(24)); break;
-    case FontKind::Default: break;
+    case FontKind::Bold12:
+        widget->setFont(sansBold(12));
+        break;
+    case FontKind::Bold24:
+        widget->setFont(sansBold(24));
+        break;
+    case FontKind::Default:
+        break;
     }
 }
 
@@ -172,9 +184,12 @@ QLabel *QuestionScreen::label(Control control) const
 QPushButton *QuestionScreen::aidButton(Aid aid) const
 {
     switch (aid) {
-    case Aid::FiftyFifty: return m_commands.at(1);
-    case Aid::AudiencePoll: return m_commands.at(2);
-    case Aid::PhoneAFriend: return m_commands.at(3);
+    case Aid::FiftyFifty:
+        return m_commands.at(1);
+    case Aid::AudiencePoll:
+        return m_commands.at(2);
+    case Aid::PhoneAFriend:
+        return m_commands.at(3);
     }
     return nullptr;
 }

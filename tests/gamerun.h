@@ -132,7 +132,7 @@ public:
                 lines << label->objectName() + QLatin1Char('=') + label->text();
             else if (const auto *button = qobject_cast<const QAbstractButton *>(child))
                 lines << button->objectName() + QLatin1Char('=') + button->text()
-                             + (button->isChecked() ? QStringLiteral(" (selected)") : QString());
+                        + (button->isChecked() ? QStringLiteral(" (selected)") : QString());
         }
         lines.sort();
         return lines;

@@ -1,5 +1,5 @@
-#include "gamerun.h"
 #include "app/programinfo.h"
+#include "gamerun.h"
 #include "questions/questionbank.h"
 
 #include <QApplication>
@@ -79,7 +79,8 @@ private slots:
         QTest::addColumn<int>("command");
         QTest::addColumn<QString>("ask");
         QTest::addColumn<QString>("reply");
-        const QStringList polls = {QStringLiteral("A:23% B:31% C:30% D: 16%"), QStringLiteral("A: 25% B:25% C:25% D:25%"),
+        const QStringList polls = {QStringLiteral("A:23% B:31% C:30% D: 16%"),
+                                   QStringLiteral("A: 25% B:25% C:25% D:25%"),
                                    QStringLiteral("A:20% B:25% C:20% D:35%")};
         const int pollOfQuestion[] = {1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 1, 1};
         for (int question = 1; question <= QuestionScreens; ++question) {

@@ -10,8 +10,7 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcProbe, "tamblewick.probe")
 
-struct Received
-{
+struct Received {
     QtMsgType type;
     QString category;
     QString text;

@@ -155,7 +155,8 @@ private slots:
         QCOMPARE(m_run->frontScreen(), screen(ScreenId::Form12));
         QCOMPARE(m_run->openWindows(), before + 1);
 
-        screenArea(m_run->frame)->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(screen(ScreenId::Form11)->parentWidget()));
+        screenArea(m_run->frame)
+            ->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(screen(ScreenId::Form11)->parentWidget()));
         QCOMPARE(m_run->frontScreen(), screen(ScreenId::Form11));
         press(goToPrizes, how);
         QCOMPARE(m_run->openWindows(), before + 1);

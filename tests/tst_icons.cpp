@@ -33,7 +33,7 @@ constexpr int paletteSize = 16 * 4;
 constexpr int xorBytes = iconSize * iconSize / 2;
 constexpr int andRowBytes = 4;
 constexpr int andBytes = andRowBytes * iconSize;
-constexpr int pixelOffset = infoHeaderSize + paletteSize;  // from the start of the DIB
+constexpr int pixelOffset = infoHeaderSize + paletteSize; // from the start of the DIB
 
 QString resourcePath(const QString &name)
 {
@@ -126,8 +126,10 @@ void TestIcons::hasWindowsIconFormat()
             ++transparent;
             const int colourByte = quint8(dib[pixelOffset + (y * iconSize + x) / 2]);
             const int colour = x % 2 ? colourByte & 0x0F : colourByte >> 4;
-            QVERIFY2(colour == 0, qPrintable(QStringLiteral("transparent pixel %1,%2 has colour %3")
-                                                 .arg(x).arg(iconSize - 1 - y).arg(colour)));
+            QVERIFY2(
+                colour == 0,
+                qPrintable(
+                    QStringLiteral("transparent pixel %1,%2 has colour %3").arg(x).arg(iconSize - 1 - y).arg(colour)));
         }
     }
     QVERIFY2(transparent > 0, "no transparent pixel");
@@ -142,8 +144,7 @@ void TestIcons::loadsWithQt_data()
 void TestIcons::loadsWithQt()
 {
     QFETCH(QString, path);
-    QVERIFY2(QImageReader::supportedImageFormats().contains("ico"),
-             "Qt's ico image format plugin is not installed");
+    QVERIFY2(QImageReader::supportedImageFormats().contains("ico"), "Qt's ico image format plugin is not installed");
     QImageReader reader(path);
     const QImage image = reader.read();
     QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));

@@ -126,10 +126,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_root.isValid());
-    }
+    void initTestCase() { QVERIFY(m_root.isValid()); }
 
     // The entry validates and names the installed program and its icon, even
     // where the prefix holds characters that a command line would read as
@@ -138,8 +135,7 @@ private slots:
     {
         QTest::addColumn<QString>("prefixName");
         QTest::newRow("plain prefix") << QStringLiteral("usr");
-        QTest::newRow("prefix with shell characters")
-            << QStringLiteral("a b$c\"d'e`f(g)h#i~j&k|l<m>n*o?p%q");
+        QTest::newRow("prefix with shell characters") << QStringLiteral("a b$c\"d'e`f(g)h#i~j&k|l<m>n*o?p%q");
     }
 
     void desktopEntry()
@@ -179,13 +175,12 @@ private slots:
         const QString prefix = install(QStringLiteral("usr"));
         QVERIFY2(!prefix.isEmpty(), "cmake --install failed");
         QImage themeIcon;
-        QVERIFY(themeIcon.load(prefix + QStringLiteral("/share/icons/hicolor/32x32/apps/%1.png").arg(desktopId),
-                               "png"));
+        QVERIFY(
+            themeIcon.load(prefix + QStringLiteral("/share/icons/hicolor/32x32/apps/%1.png").arg(desktopId), "png"));
         QImage programIcon;
         QVERIFY(programIcon.load(programIconPath()));
         QCOMPARE(themeIcon.size(), QSize(32, 32));
-        QCOMPARE(themeIcon.convertToFormat(QImage::Format_ARGB32),
-                 programIcon.convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(themeIcon.convertToFormat(QImage::Format_ARGB32), programIcon.convertToFormat(QImage::Format_ARGB32));
     }
 
     // Without a display it can reach, the installed program says so on one

@@ -105,7 +105,8 @@ bool isFrameMarker(quint8 marker)
 
 } // namespace
 
-class TestPrizePictures : public QObject {
+class TestPrizePictures : public QObject
+{
     Q_OBJECT
 
 private slots:

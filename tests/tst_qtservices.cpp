@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QPointer>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
@@ -59,15 +59,17 @@ private slots:
         QTest::addColumn<QMessageBox::StandardButton>("press");
         QTest::addColumn<BoxButton>("result");
         QTest::newRow("ok") << BoxStyle::Ok << QMessageBox::NoIcon << QMessageBox::StandardButtons(QMessageBox::Ok)
-                              << QMessageBox::Ok << BoxButton::Ok;
+                            << QMessageBox::Ok << BoxButton::Ok;
         QTest::newRow("yes") << BoxStyle::YesNo << QMessageBox::NoIcon << (QMessageBox::Yes | QMessageBox::No)
-                               << QMessageBox::Yes << BoxButton::Yes;
+                             << QMessageBox::Yes << BoxButton::Yes;
         QTest::newRow("no") << BoxStyle::YesNo << QMessageBox::NoIcon << (QMessageBox::Yes | QMessageBox::No)
-                              << QMessageBox::No << BoxButton::No;
+                            << QMessageBox::No << BoxButton::No;
         QTest::newRow("exclamation") << BoxStyle::Exclamation << QMessageBox::Warning
-                                        << QMessageBox::StandardButtons(QMessageBox::Ok) << QMessageBox::Ok << BoxButton::Ok;
+                                     << QMessageBox::StandardButtons(QMessageBox::Ok) << QMessageBox::Ok
+                                     << BoxButton::Ok;
         QTest::newRow("information") << BoxStyle::Information << QMessageBox::Information
-                                        << QMessageBox::StandardButtons(QMessageBox::Ok) << QMessageBox::Ok << BoxButton::Ok;
+                                     << QMessageBox::StandardButtons(QMessageBox::Ok) << QMessageBox::Ok
+                                     << BoxButton::Ok;
     }
     void messageBoxStyles()
     {
@@ -139,7 +141,8 @@ private slots:
             QVERIFY2(modal->width() >= titleWidth + 6 * metrics.height(), qPrintable(QString::number(modal->width())));
             const QRect over = ownerShown ? owner.geometry() : owner.screen()->availableGeometry();
             const QPoint offCentre = modal->geometry().center() - over.center();
-            QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+            QVERIFY2(offCentre.manhattanLength() <= 2,
+                     qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
             QTest::keyClick(modal, Qt::Key_Escape);
         });
         if (prompt)
@@ -188,10 +191,14 @@ private slots:
     {
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("24 hours") << "HH:mm" << "HH:mm:ss";
-        QTest::newRow("12 hours") << "h:mm AP" << "h:mm:ss AP";
-        QTest::newRow("dot") << "HH.mm" << "HH.mm.ss";
-        QTest::newRow("has seconds") << "HH:mm:ss" << "HH:mm:ss";
+        QTest::newRow("24 hours") << "HH:mm"
+                                  << "HH:mm:ss";
+        QTest::newRow("12 hours") << "h:mm AP"
+                                  << "h:mm:ss AP";
+        QTest::newRow("dot") << "HH.mm"
+                             << "HH.mm.ss";
+        QTest::newRow("has seconds") << "HH:mm:ss"
+                                     << "HH:mm:ss";
     }
     void timeFormatsGainSeconds()
     {

@@ -17,10 +17,14 @@ enum class Edge { Left, Top, Width, Height };
 int pixelsAt(const QRect &place, Edge edge)
 {
     switch (edge) {
-    case Edge::Left: return place.left();
-    case Edge::Top: return place.top();
-    case Edge::Width: return place.width();
-    case Edge::Height: return place.height();
+    case Edge::Left:
+        return place.left();
+    case Edge::Top:
+        return place.top();
+    case Edge::Width:
+        return place.width();
+    case Edge::Height:
+        return place.height();
     }
     return -1;
 }
@@ -107,8 +111,8 @@ private slots:
         QTest::addColumn<int>("question");
         QTest::addColumn<QStringList>("order");
         const QStringList reversedCommands = names("Command", {7, 6, 5, 4, 3, 2, 1});
-        const QStringList secondOptionFirst = names("Option", {2, 3, 4}) + names("Command", {7, 5, 4, 3, 2, 1})
-                                              + names("Option", {1});
+        const QStringList secondOptionFirst =
+            names("Option", {2, 3, 4}) + names("Command", {7, 5, 4, 3, 2, 1}) + names("Option", {1});
         QTest::addRow("question 1") << 1 << names("Option", {1, 2, 3, 4}) + names("Command", {1, 2, 3, 4, 5, 6, 7});
         for (int question : {2, 4, 5, 6, 7, 8})
             QTest::addRow("question %d", question) << question << names("Option", {1, 2, 3, 4}) + reversedCommands;
@@ -117,7 +121,7 @@ private slots:
             QTest::addRow("question %d", question) << question << secondOptionFirst;
         QTest::addRow("question 11") << 11
                                      << names("Option", {1}) + names("Command", {1, 2, 3, 4, 5, 7})
-                                            + names("Option", {4, 3, 2});
+                + names("Option", {4, 3, 2});
     }
     void tabOrder()
     {
@@ -181,8 +185,8 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<FontKind>("kind");
         QTest::newRow("Label1") << QStringLiteral("Label1") << FontKind::Title;
-        for (const QString &control : names("Label", {2, 4, 5, 9}) + names("Option", {1, 2, 3, 4})
-                                          + names("Command", {1, 2, 3, 4, 5, 6}))
+        for (const QString &control :
+             names("Label", {2, 4, 5, 9}) + names("Option", {1, 2, 3, 4}) + names("Command", {1, 2, 3, 4, 5, 6}))
             QTest::newRow(qPrintable(control)) << control << FontKind::Bold12;
         for (const QString &control : names("Label", {3, 6, 7, 8, 10, 11}) + names("Command", {7}))
             QTest::newRow(qPrintable(control)) << control << FontKind::ScreenDefault;

@@ -100,7 +100,7 @@ private slots:
     // An aid used on a question stays gone on every later question; 50:50's options come back on the next.
     void aidsCarryOver_data()
     {
-        QTest::addColumn<int>("usedOn"); // 0: no aid used
+        QTest::addColumn<int>("usedOn");      // 0: no aid used
         QTest::addColumn<QList<int>>("aids"); // the aids' Command numbers
         QTest::newRow("none") << 0 << QList<int>{};
         QTest::newRow("50:50 on 1") << 1 << QList<int>{2};

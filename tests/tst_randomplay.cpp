@@ -49,7 +49,9 @@ QList<NameCase> hardNames()
         {"ten thousand characters", QStringLiteral("Tinder").repeated(1666) + QStringLiteral("abcd")},
         {"hebrew", QString::fromUtf8("\xD7\xA4\xD7\x9C \xD7\x98\xD7\x9E\xD7\x91\xD7\x9C")},
         {"arabic", QString::fromUtf8("\xD8\xA8\xD9\x8A\xD9\x84 \xD8\xAA\xD8\xA7\xD9\x85")},
-        {"emoji and combining marks", QString::fromUtf8("\xF0\x9F\xA6\x8A Pe\xCC\x81ll a\xCC\x88\xCC\xA3 \xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7")},
+        {"emoji and combining marks",
+         QString::fromUtf8(
+             "\xF0\x9F\xA6\x8A Pe\xCC\x81ll a\xCC\x88\xCC\xA3 \xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7")},
         {"bold markup", QStringLiteral("<b>x</b>")},
         {"image markup", QStringLiteral("<img src=x>")},
         {"ampersands", QStringLiteral("A & B &&")},
@@ -79,10 +81,14 @@ const QString GreatAnswer = QStringLiteral("Great Answer!");
 QString farewellFor(Outcome outcome)
 {
     switch (outcome) {
-    case Outcome::W1: return farewells[0].text;
-    case Outcome::W2: return farewells[1].text;
-    case Outcome::W3: return farewells[2].text;
-    case Outcome::Right: break;
+    case Outcome::W1:
+        return farewells[0].text;
+    case Outcome::W2:
+        return farewells[1].text;
+    case Outcome::W3:
+        return farewells[2].text;
+    case Outcome::Right:
+        break;
     }
     return QString();
 }
@@ -198,7 +204,9 @@ public:
         m_wildPercent = wildPercents.at(m_random.bounded(int(wildPercents.size())));
         m_knownPercent = knownPercents.at(m_random.bounded(int(knownPercents.size())));
         m_result.trace << QStringLiteral("name: %1; wild actions: %2%; answers known: %3%")
-                              .arg(QLatin1String(m_name.label)).arg(m_wildPercent).arg(m_knownPercent);
+                              .arg(QLatin1String(m_name.label))
+                              .arg(m_wildPercent)
+                              .arg(m_knownPercent);
     }
 
     GameResult play()
@@ -287,14 +295,15 @@ private:
         QObject::disconnect(counting);
         note(QStringLiteral("loading steps: %1").arg(steps.size()));
         if (steps != expected || !m_frame->screens().find(ScreenId::Form1))
-            breakRule(QStringLiteral("question 1 opened after %1 bar steps, not %2").arg(steps.size()).arg(expected.size()));
+            breakRule(
+                QStringLiteral("question 1 opened after %1 bar steps, not %2").arg(steps.size()).arg(expected.size()));
     }
 
     // --- the random player ---
 
     bool chance(int percent) { return int(m_random.bounded(100)) < percent; }
 
-    template<typename T>
+    template <typename T>
     T pick(const QList<T> &items)
     {
         return items.at(m_random.bounded(int(items.size())));
@@ -525,7 +534,9 @@ private:
             }
             if (m_aidTakenOn.at(aid)) {
                 breakRule(QStringLiteral("aid \"%1\" taken on question %2 and again on question %3")
-                              .arg(question).arg(*m_aidTakenOn.at(aid)).arg(numberOf(*screen->row)));
+                              .arg(question)
+                              .arg(*m_aidTakenOn.at(aid))
+                              .arg(numberOf(*screen->row)));
                 return;
             }
             m_aidTakenOn.at(aid) = numberOf(*screen->row);
@@ -575,7 +586,8 @@ private:
         const int selected = selectedOption(*screen);
         if (outcomeOf(*screen->row, selected) != Outcome::Right)
             breakRule(QStringLiteral("\"Great Answer!\" on question %1 with option %2 selected")
-                          .arg(numberOf(*screen->row)).arg(selected));
+                          .arg(numberOf(*screen->row))
+                          .arg(selected));
     }
 
     void onFarewell(const QString &text, const WatchedScreen *screen)
@@ -589,7 +601,9 @@ private:
         const std::optional<Outcome> outcome = outcomeOf(*screen->row, selected);
         if (!outcome || *outcome == Outcome::Right || farewellFor(*outcome) != text)
             breakRule(QStringLiteral("farewell \"%1\" on question %2 with option %3 selected")
-                          .arg(text).arg(numberOf(*screen->row)).arg(selected));
+                          .arg(text)
+                          .arg(numberOf(*screen->row))
+                          .arg(selected));
     }
 
     void onScreenOpened(Screen *screen)
@@ -608,7 +622,8 @@ private:
             const WatchedScreen *earlier = watched(questionScreen(before));
             if (!earlier || earlier->greatAnswers == 0) {
                 breakRule(QStringLiteral("%1 opened without a right answer to question %2")
-                              .arg(screen->objectName()).arg(before));
+                              .arg(screen->objectName())
+                              .arg(before));
                 break;
             }
         }
@@ -616,8 +631,7 @@ private:
         m_result.reachedEndScreen |= id == ScreenId::Form15;
 
         for (QAbstractButton *button : screen->findChildren<QAbstractButton *>()) {
-            QObject::connect(button, &QAbstractButton::clicked, button,
-                             [this, button] { m_clicks << nameOf(button); });
+            QObject::connect(button, &QAbstractButton::clicked, button, [this, button] { m_clicks << nameOf(button); });
         }
 
         WatchedScreen opened;
@@ -634,7 +648,8 @@ private:
             for (int aid = 0; aid < AidCount; ++aid)
                 opened.aidButtons.at(aid) = qobject_cast<QPushButton *>(control(aids.at(aid).button));
             for (int number = 1; number <= 4; ++number)
-                opened.options.at(number - 1) = qobject_cast<QRadioButton *>(control(qPrintable(QStringLiteral("Option%1").arg(number))));
+                opened.options.at(number - 1) =
+                    qobject_cast<QRadioButton *>(control(qPrintable(QStringLiteral("Option%1").arg(number))));
             watchExit(qobject_cast<QAbstractButton *>(control("Command7")), EndCause::QuestionExit);
             opened.believedOption = believedOption(*opened.row);
         } else if (id == ScreenId::Form11) {
@@ -652,7 +667,8 @@ private:
             return;
         }
         // Connected after the screen's own handler: a click has run it by the time this records it.
-        QObject::connect(exit, &QAbstractButton::pressed, exit, [this] { m_boxesAtExitPress = m_services.boxes.size(); });
+        QObject::connect(exit, &QAbstractButton::pressed, exit,
+                         [this] { m_boxesAtExitPress = m_services.boxes.size(); });
         QObject::connect(exit, &QAbstractButton::clicked, exit, [this, cause] {
             m_exitClicked = true;
             m_exitCause = cause;
@@ -722,7 +738,9 @@ private:
             const int score = 10 * (numberOf(row) - 1) + 10 * screen.greatAnswers;
             if (screen.scoreLabel->text() != QString::number(score))
                 breakRule(QStringLiteral("%1 shows score \"%2\" after %3 right answers, not %4")
-                              .arg(name, screen.scoreLabel->text()).arg(screen.greatAnswers).arg(score));
+                              .arg(name, screen.scoreLabel->text())
+                              .arg(screen.greatAnswers)
+                              .arg(score));
         }
         for (int aid = 0; aid < AidCount; ++aid) {
             const QPushButton *button = screen.aidButtons.at(aid);
@@ -853,8 +871,13 @@ private slots:
             const GameResult result = RandomGame(seed).play();
             if (!result.brokenRule.isEmpty()) {
                 qInfo().noquote() << result.trace.join(QLatin1Char('\n'));
-                const QString failure = QStringLiteral("game %1 of %2, seed %3: %4\nreplay with TAMBLEWICK_RANDOM_SEED=%3 TAMBLEWICK_RANDOM_GAMES=1")
-                                            .arg(game).arg(games).arg(seed).arg(result.brokenRule);
+                const QString failure =
+                    QStringLiteral(
+                        "game %1 of %2, seed %3: %4\nreplay with TAMBLEWICK_RANDOM_SEED=%3 TAMBLEWICK_RANDOM_GAMES=1")
+                        .arg(game)
+                        .arg(games)
+                        .arg(seed)
+                        .arg(result.brokenRule);
                 QFAIL(qPrintable(failure));
             }
             congratulated += result.reachedCongratulations;

@@ -132,7 +132,10 @@ private slots:
     }
 
 private:
-    RecordingScreen *recording(ScreenId id) const { return static_cast<RecordingScreen *>(m_frame->screens().find(id)); }
+    RecordingScreen *recording(ScreenId id) const
+    {
+        return static_cast<RecordingScreen *>(m_frame->screens().find(id));
+    }
     // The screens whose Load has run, in the order of the graph.
     QList<ScreenId> loadedScreens() const
     {

@@ -34,7 +34,8 @@ QString buttonText(const QAbstractButton &button)
 QString boxAsText(const QMessageBox &box)
 {
     const QString separator = QStringLiteral("---------------------------\n");
-    QString text = separator + box.windowTitle() + QLatin1Char('\n') + separator + box.text() + QLatin1Char('\n') + separator;
+    QString text =
+        separator + box.windowTitle() + QLatin1Char('\n') + separator + box.text() + QLatin1Char('\n') + separator;
     for (const QAbstractButton *button : box.buttons())
         text += buttonText(*button) + QStringLiteral("   ");
     text += QLatin1Char('\n') + separator;

@@ -16,8 +16,8 @@ constexpr char transparentPixel = '.';
 constexpr int iconDirSize = 6 + 16;
 constexpr int infoHeaderSize = 40;
 constexpr int paletteSize = 16 * 4;
-constexpr int xorRowBytes = iconSize / 2;  // 4 bits per pixel, already a multiple of 4
-constexpr int andRowBytes = 4;             // 32 mask bits, padded to 4 bytes
+constexpr int xorRowBytes = iconSize / 2; // 4 bits per pixel, already a multiple of 4
+constexpr int andRowBytes = 4;            // 32 mask bits, padded to 4 bytes
 constexpr int maskBytes = andRowBytes * iconSize;
 constexpr int pixelBytes = xorRowBytes * iconSize + maskBytes;
 constexpr int imageBytes = infoHeaderSize + paletteSize + pixelBytes;
@@ -44,16 +44,16 @@ std::uint8_t paletteIndex(const IconDesign &design, int x, int y)
         return static_cast<std::uint8_t>(c - '0');
     if (c >= 'a' && c <= 'f')
         return static_cast<std::uint8_t>(c - 'a' + 10);
-    throw std::invalid_argument(std::string(design.fileName) + ": bad pixel '" + c + "' at "
-                                + std::to_string(x) + "," + std::to_string(y));
+    throw std::invalid_argument(std::string(design.fileName) + ": bad pixel '" + c + "' at " + std::to_string(x) + ","
+                                + std::to_string(y));
 }
 
 void checkSize(const IconDesign &design)
 {
     for (std::size_t y = 0; y < design.rows.size(); ++y) {
         if (design.rows[y] == nullptr || std::strlen(design.rows[y]) != iconSize)
-            throw std::invalid_argument(std::string(design.fileName) + ": row " + std::to_string(y)
-                                        + " is not " + std::to_string(iconSize) + " pixels wide");
+            throw std::invalid_argument(std::string(design.fileName) + ": row " + std::to_string(y) + " is not "
+                                        + std::to_string(iconSize) + " pixels wide");
     }
 }
 
@@ -67,16 +67,16 @@ std::vector<std::uint8_t> encodeIcon(const IconDesign &design)
     out.reserve(iconDirSize + imageBytes);
 
     // ICONDIR
-    put16(out, 0);  // reserved
-    put16(out, 1);  // type: icon
-    put16(out, 1);  // one image
+    put16(out, 0); // reserved
+    put16(out, 1); // type: icon
+    put16(out, 1); // one image
     // ICONDIRENTRY
     out.push_back(iconSize);
     out.push_back(iconSize);
-    out.push_back(16);  // colour count
-    out.push_back(0);   // reserved
-    put16(out, 1);      // planes
-    put16(out, 4);      // bits per pixel
+    out.push_back(16); // colour count
+    out.push_back(0);  // reserved
+    put16(out, 1);     // planes
+    put16(out, 4);     // bits per pixel
     put32(out, imageBytes);
     put32(out, iconDirSize);
 
@@ -84,14 +84,14 @@ std::vector<std::uint8_t> encodeIcon(const IconDesign &design)
     put32(out, infoHeaderSize);
     put32(out, iconSize);
     put32(out, 2 * iconSize);
-    put16(out, 1);   // planes
-    put16(out, 4);   // bits per pixel
-    put32(out, 0);   // BI_RGB
+    put16(out, 1); // planes
+    put16(out, 4); // bits per pixel
+    put32(out, 0); // BI_RGB
     put32(out, pixelBytes);
-    put32(out, 0);   // x pixels per metre
-    put32(out, 0);   // y pixels per metre
-    put32(out, 16);  // colours used
-    put32(out, 0);   // colours important
+    put32(out, 0);  // x pixels per metre
+    put32(out, 0);  // y pixels per metre
+    put32(out, 16); // colours used
+    put32(out, 0);  // colours important
 
     for (const std::uint32_t rgb : windowsPalette) {
         out.push_back(static_cast<std::uint8_t>(rgb & 0xFF));
@@ -103,8 +103,7 @@ std::vector<std::uint8_t> encodeIcon(const IconDesign &design)
     // Both bitmaps are stored bottom-up, leftmost pixel in the high bits.
     for (int y = iconSize - 1; y >= 0; --y) {
         for (int x = 0; x < iconSize; x += 2)
-            out.push_back(static_cast<std::uint8_t>(paletteIndex(design, x, y) << 4
-                                                    | paletteIndex(design, x + 1, y)));
+            out.push_back(static_cast<std::uint8_t>(paletteIndex(design, x, y) << 4 | paletteIndex(design, x + 1, y)));
     }
     for (int y = iconSize - 1; y >= 0; --y) {
         for (int byte = 0; byte < andRowBytes; ++byte) {

@@ -7,8 +7,7 @@ constexpr int iconSize = 32;
 
 // One icon drawn as text: each character is a palette index in hex
 // ('0'-'9', 'a'-'f') or '.' for a transparent pixel.
-struct IconDesign
-{
+struct IconDesign {
     const char *fileName;
     std::array<const char *, iconSize> rows;
 };

@@ -21,8 +21,7 @@ int main(int argc, char *argv[])
             const auto bytes = encodeIcon(design);
             const std::filesystem::path path = iconsDir / design.fileName;
             std::ofstream file(path, std::ios::binary | std::ios::trunc);
-            file.write(reinterpret_cast<const char *>(bytes.data()),
-                       static_cast<std::streamsize>(bytes.size()));
+            file.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
             if (!file.flush()) {
                 std::cerr << "makeicons: cannot write " << path << '\n';
                 return 1;

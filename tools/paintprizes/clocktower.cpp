@@ -73,8 +73,8 @@ void paintDistantHills(QPainter &painter)
 }
 
 // A narrow canal house with a pointed, stepped or bell gable.
-void paintHouse(QPainter &painter, SceneRandom &random, qreal left, qreal width, qreal wallHeight,
-                const QColor &wall, double litChance)
+void paintHouse(QPainter &painter, SceneRandom &random, qreal left, qreal width, qreal wallHeight, const QColor &wall,
+                double litChance)
 {
     const qreal base = kQuayTop;
     const qreal eaves = base - wallHeight;
@@ -144,8 +144,8 @@ void paintHouse(QPainter &painter, SceneRandom &random, qreal left, qreal width,
     }
 }
 
-void paintRowOfHouses(QPainter &painter, SceneRandom &random, qreal minHeight, qreal maxHeight,
-                      const QColor &wall, double litChance)
+void paintRowOfHouses(QPainter &painter, SceneRandom &random, qreal minHeight, qreal maxHeight, const QColor &wall,
+                      double litChance)
 {
     qreal left = -10;
     while (left < kWidth) {

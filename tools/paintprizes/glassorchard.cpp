@@ -68,8 +68,9 @@ void paintHills(QPainter &painter)
         QPainterPath hills;
         hills.moveTo(0, kHeight);
         for (int x = 0; x <= kWidth; x += 8) {
-            hills.lineTo(x, ridge.base + ridge.swell * std::sin(x * 0.009 + ridge.phase) +
-                                ridge.swell * 0.4 * std::sin(x * 0.031 + ridge.phase));
+            hills.lineTo(x,
+                         ridge.base + ridge.swell * std::sin(x * 0.009 + ridge.phase)
+                             + ridge.swell * 0.4 * std::sin(x * 0.031 + ridge.phase));
         }
         hills.lineTo(kWidth, kHeight);
         hills.closeSubpath();
@@ -100,8 +101,7 @@ struct TreeStyle {
     double haze; // 0 near, 1 lost in the night
 };
 
-void drawLeaf(QPainter &painter, SceneRandom &random, QPointF at, qreal size, qreal angle, double moonward,
-              double haze)
+void drawLeaf(QPainter &painter, SceneRandom &random, QPointF at, qreal size, qreal angle, double moonward, double haze)
 {
     const QColor tint = kGlassTints[int(random.between(0, 4))];
     const QColor body = mix(mix(tint, QColor(40, 70, 110), 0.45 - 0.4 * moonward), QColor(30, 60, 90), haze);
@@ -120,8 +120,8 @@ void drawLeaf(QPainter &painter, SceneRandom &random, QPointF at, qreal size, qr
     painter.restore();
 }
 
-void growBranch(QPainter &painter, SceneRandom &random, QPointF base, qreal angle, qreal length, qreal width,
-                int depth, const QColor &bark, std::vector<QPointF> &twigEnds)
+void growBranch(QPainter &painter, SceneRandom &random, QPointF base, qreal angle, qreal length, qreal width, int depth,
+                const QColor &bark, std::vector<QPointF> &twigEnds)
 {
     const QPointF tip = base + QPointF(std::cos(angle), std::sin(angle)) * length;
     const QPointF bend = (base + tip) / 2 + QPointF(random.between(-0.15, 0.15), random.between(-0.1, 0.1)) * length;
@@ -141,8 +141,8 @@ void growBranch(QPainter &painter, SceneRandom &random, QPointF base, qreal angl
     const int children = random.chance(0.35) ? 3 : 2;
     for (int child = 0; child < children; ++child) {
         const qreal spread = (child - (children - 1) / 2.0) * random.between(0.45, 0.7);
-        growBranch(painter, random, tip, angle + spread + random.between(-0.12, 0.12), length * random.between(0.66, 0.8),
-                   width * 0.66, depth - 1, bark, twigEnds);
+        growBranch(painter, random, tip, angle + spread + random.between(-0.12, 0.12),
+                   length * random.between(0.66, 0.8), width * 0.66, depth - 1, bark, twigEnds);
     }
 }
 
@@ -165,8 +165,8 @@ void paintGlassTree(QPainter &painter, SceneRandom &random, QPointF root, const 
         const int leaves = int(random.between(5, 10));
         for (int i = 0; i < leaves; ++i) {
             const QPointF at = end + QPointF(random.between(-16, 16), random.between(-14, 12)) * style.scale;
-            const double moonward = std::clamp(0.5 + (at.x() - canopy.x()) / (260 * style.scale) +
-                                                   (canopy.y() - at.y()) / (300 * style.scale),
+            const double moonward = std::clamp(0.5 + (at.x() - canopy.x()) / (260 * style.scale)
+                                                   + (canopy.y() - at.y()) / (300 * style.scale),
                                                0.0, 1.0);
             drawLeaf(painter, random, at, random.between(9, 15) * style.scale, random.between(0, 360), moonward,
                      style.haze);

@@ -73,8 +73,8 @@ void mirrorIntoWater(QImage &image, int waterline, double rippleAmplitude)
         const int distance = y - waterline;
         const int sourceY = std::max(0, waterline - 1 - distance);
         const double nearness = std::min(1.0, 0.25 + distance / 120.0);
-        const double shift = rippleAmplitude * nearness *
-                             (std::sin(distance * 0.3) + 0.4 * std::sin(distance * 0.83 + 1.3));
+        const double shift =
+            rippleAmplitude * nearness * (std::sin(distance * 0.3) + 0.4 * std::sin(distance * 0.83 + 1.3));
         const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(sourceY));
         auto *to = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {

@@ -11,14 +11,15 @@
 
 // Fixed-seed random numbers; the mapping to doubles is our own so every
 // standard library paints the same picture.
-class SceneRandom {
+class SceneRandom
+{
 public:
-    explicit SceneRandom(std::uint32_t seed) : m_engine(seed) {}
-
-    double between(double low, double high)
+    explicit SceneRandom(std::uint32_t seed)
+        : m_engine(seed)
     {
-        return low + (high - low) * (double(m_engine()) / 4294967296.0);
     }
+
+    double between(double low, double high) { return low + (high - low) * (double(m_engine()) / 4294967296.0); }
     bool chance(double probability) { return between(0.0, 1.0) < probability; }
 
 private:
