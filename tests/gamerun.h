@@ -50,10 +50,10 @@ inline int questionOf(ScreenId screen)
     return 0;
 }
 
-// The screen a right answer opens.
+// The screen a right answer to question 1 to 12 opens: the next of the winning run.
 inline ScreenId nextScreen(int question)
 {
-    return question < QuestionScreens ? questionScreen(question + 1) : ScreenId::Form11;
+    return winningRun.at(question);
 }
 
 struct Farewell {
